@@ -1,0 +1,139 @@
+// KERNEL: the global heap, strings on far memory, modules and instances.
+#pragma once
+
+#include "win16/far.h"
+#include "win16/types.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+// ---------------------------------------------------------------------------------------------
+// Global heap. Each block has a selector of its own; its handle carries the same value. Blocks
+// are at most 64 KB; a larger request answers 0.
+
+constexpr UINT GMEM_FIXED = 0x0000;
+constexpr UINT GMEM_MOVEABLE = 0x0002;
+constexpr UINT GMEM_NOCOMPACT = 0x0010;
+constexpr UINT GMEM_NODISCARD = 0x0020;
+constexpr UINT GMEM_ZEROINIT = 0x0040;
+constexpr UINT GMEM_MODIFY = 0x0080;
+constexpr UINT GMEM_DISCARDABLE = 0x0100;
+constexpr UINT GMEM_SHARE = 0x2000;
+constexpr UINT GMEM_DDESHARE = 0x2000;
+constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
+constexpr UINT GPTR = GMEM_FIXED | GMEM_ZEROINIT;
+
+HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);
+// Resizes a block; its handle and selector stay, its host memory may move. 0 on failure.
+HGLOBAL GlobalReAlloc(HGLOBAL h, DWORD bytes, UINT flags);
+// Far pointer to byte 0 of the block (null for an invalid handle); counts a lock.
+LPVOID GlobalLock(HGLOBAL h);
+// FALSE once the lock count is 0; nonzero while the block is still locked.
+BOOL GlobalUnlock(HGLOBAL h);
+// 0 on success, the handle itself when it names no block.
+HGLOBAL GlobalFree(HGLOBAL h);
+DWORD GlobalSize(HGLOBAL h);
+// The handle of the block a selector belongs to (0 if none).
+HGLOBAL GlobalHandle(WORD selector);
+
+namespace win16 {
+// Live global blocks and their bytes, for leak checks.
+uint32_t GlobalLiveBlocks();
+uint64_t GlobalLiveBytes();
+// The lock count of a block (0 for an invalid handle).
+uint16_t GlobalLockCount(HGLOBAL h);
+} // namespace win16
+
+// ---------------------------------------------------------------------------------------------
+// Strings on far memory. Every access is checked against the segment: a string that runs off
+// its segment, or a copy that would overrun the destination's segment, is a fault rather than a
+// silent overwrite. Sources may also be host strings.
+
+int16_t lstrlen(LPCSTR s);
+int16_t lstrlen(const char* s);
+LPSTR lstrcpy(LPSTR dst, LPCSTR src);
+LPSTR lstrcpy(LPSTR dst, const char* src);
+LPSTR lstrcat(LPSTR dst, LPCSTR src);
+LPSTR lstrcat(LPSTR dst, const char* src);
+int16_t lstrcmp(LPCSTR a, LPCSTR b);
+int16_t lstrcmp(const char* a, const char* b);
+int16_t lstrcmpi(LPCSTR a, LPCSTR b);
+int16_t lstrcmpi(const char* a, const char* b);
+
+// wsprintf: the Windows 3.1 subset `%[-][#][0][width][.precision][l]type` with the types
+// c, d, i, u, x, X, s and `%%`. Without `l` an argument is a 16-bit value (truncated and, for
+// %d, sign-extended); with `l` it is 32 bits. `%s` takes a far string or a host string. The
+// output is at most 1024 bytes plus the zero; the result is the number of bytes stored, the zero
+// not counted.
+namespace win16 {
+constexpr int kWsprintfLimit = 1024;
+
+class WsprintfArg {
+public:
+    template <class T>
+        requires std::is_integral_v<T> || std::is_enum_v<T>
+    WsprintfArg(T v) : kind_(Kind::Number), number_(static_cast<int64_t>(v))
+    {
+    }
+    WsprintfArg(const char* s) : kind_(Kind::HostString), host_(s) {}
+    WsprintfArg(char* s) : kind_(Kind::HostString), host_(s) {}
+    WsprintfArg(LPCSTR s) : kind_(Kind::FarString), number_(s.Address()) {}
+    WsprintfArg(LPSTR s) : kind_(Kind::FarString), number_(s.Address()) {}
+
+    enum class Kind { Number, HostString, FarString };
+    Kind kind() const { return kind_; }
+    int64_t number() const { return number_; }
+    const char* host() const { return host_; }
+
+private:
+    Kind kind_;
+    int64_t number_ = 0;
+    const char* host_ = nullptr;
+};
+
+int16_t FormatWsprintf(char* out, const char* fmt, const WsprintfArg* args, size_t count);
+} // namespace win16
+
+template <class... Args>
+int16_t wsprintf(char* out, const char* fmt, Args... args)
+{
+    const win16::WsprintfArg list[] = {win16::WsprintfArg(args)..., win16::WsprintfArg(0)};
+    return win16::FormatWsprintf(out, fmt, list, sizeof...(Args));
+}
+// The far form: the output is checked against its segment before anything is written.
+template <class... Args>
+int16_t wsprintf(LPSTR out, const char* fmt, Args... args)
+{
+    char buffer[win16::kWsprintfLimit + 1];
+    const int16_t n = wsprintf(buffer, fmt, args...);
+    lstrcpy(out, buffer);
+    return n;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modules and instances.
+//
+// A module is a system module (KERNEL, USER, GDI, SHELL), a loadable library, or an application.
+// An instance handle is the selector of the instance's data segment, as in Windows: the far
+// addresses of an application's buffers lie in that segment.
+
+using FARPROC = void (*)();
+
+inline const char* MAKEINTRESOURCE(WORD id) { return reinterpret_cast<const char*>(uintptr_t{id}); }
+constexpr bool IS_INTRESOURCE(const char* p) { return (reinterpret_cast<uintptr_t>(p) >> 16) == 0; }
+
+// An instance handle (>= 32) or an error below 32: 2 file not found, 11 invalid file, 20 invalid
+// library. The file name is reduced to its module name: no path can steer the lookup outside
+// the platform's library folders.
+HINSTANCE LoadLibrary(const char* file);
+void FreeLibrary(HINSTANCE instance);
+// By module name, or by file name (path and extension stripped); case-insensitive.
+HMODULE GetModuleHandle(const char* name);
+// By name (case-insensitive) or, with MAKEINTRESOURCE, by ordinal. Null when absent.
+FARPROC GetProcAddress(HMODULE module, const char* name);
+FARPROC GetProcAddress(HINSTANCE instance, const char* name);
+// The module of an instance (0 if none).
+HMODULE GetModuleOfInstance(HINSTANCE instance);
+int16_t GetModuleUsage(HINSTANCE instance);

@@ -1,0 +1,147 @@
+// The global heap: blocks of up to 64 KB, each with a selector of its own.
+//
+// A block's handle carries the value of its selector, so GlobalLock is a lookup and the far
+// pointer it returns is selector:0. Blocks never move while a far pointer is in use: a far
+// pointer goes through the selector table, so when GlobalReAlloc moves a block's host memory the
+// selector is simply given the new base.
+#include "win16/kernel.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+
+namespace win16 {
+namespace {
+
+struct Block {
+    std::unique_ptr<uint8_t[]> memory;
+    uint32_t size = 0;
+    uint16_t locks = 0;
+    UINT flags = 0;
+};
+
+struct GlobalHeap {
+    std::unordered_map<WORD, Block> blocks; // selector -> block
+    uint64_t bytes = 0;
+};
+
+GlobalHeap& Heap()
+{
+    static GlobalHeap heap;
+    return heap;
+}
+
+Block* Find(HGLOBAL h)
+{
+    auto& blocks = Heap().blocks;
+    auto it = blocks.find(HandleToWord(h));
+    return it == blocks.end() ? nullptr : &it->second;
+}
+
+std::unique_ptr<uint8_t[]> NewMemory(uint32_t size, bool zero)
+{
+    // A zero-byte block still gets one byte of backing, so its selector has a base.
+    const uint32_t n = size ? size : 1;
+    auto memory = std::make_unique_for_overwrite<uint8_t[]>(n);
+    if (zero)
+        std::memset(memory.get(), 0, n);
+    return memory;
+}
+
+} // namespace
+
+uint32_t GlobalLiveBlocks() { return static_cast<uint32_t>(Heap().blocks.size()); }
+uint64_t GlobalLiveBytes() { return Heap().bytes; }
+
+uint16_t GlobalLockCount(HGLOBAL h)
+{
+    const Block* b = Find(h);
+    return b ? b->locks : 0;
+}
+
+} // namespace win16
+
+using namespace win16;
+
+HGLOBAL GlobalAlloc(UINT flags, DWORD bytes)
+{
+    if (bytes > kMaxSegmentSize)
+        return HGLOBAL{};
+    Block block;
+    block.memory = NewMemory(bytes, flags & GMEM_ZEROINIT);
+    block.size = bytes;
+    block.flags = flags;
+    const WORD selector = AllocSelector(block.memory.get(), bytes ? bytes : 1, "global block");
+    if (!selector)
+        return HGLOBAL{};
+    Heap().bytes += bytes;
+    Heap().blocks.emplace(selector, std::move(block));
+    return WordToHandle<HGLOBAL>(selector);
+}
+
+HGLOBAL GlobalReAlloc(HGLOBAL h, DWORD bytes, UINT flags)
+{
+    Block* b = Find(h);
+    if (!b || bytes > kMaxSegmentSize)
+        return HGLOBAL{};
+    if (flags & GMEM_MODIFY) {
+        b->flags = (b->flags & ~GMEM_DISCARDABLE) | (flags & GMEM_DISCARDABLE);
+        return h;
+    }
+    auto memory = NewMemory(bytes, false);
+    std::memcpy(memory.get(), b->memory.get(), std::min(b->size, bytes));
+    if ((flags & GMEM_ZEROINIT) && bytes > b->size)
+        std::memset(memory.get() + b->size, 0, bytes - b->size);
+    Heap().bytes = Heap().bytes - b->size + bytes;
+    b->memory = std::move(memory);
+    b->size = bytes;
+    SetSelectorBase(HandleToWord(h), b->memory.get(), bytes ? bytes : 1);
+    return h;
+}
+
+LPVOID GlobalLock(HGLOBAL h)
+{
+    Block* b = Find(h);
+    if (!b || b->size == 0)
+        return LPVOID(0);
+    // Only moveable blocks count locks; a fixed block is always in place.
+    if ((b->flags & GMEM_MOVEABLE) && b->locks < 0xFFFF)
+        ++b->locks;
+    return LPVOID(MakeFar(HandleToWord(h), 0));
+}
+
+BOOL GlobalUnlock(HGLOBAL h)
+{
+    Block* b = Find(h);
+    if (!b)
+        return FALSE;
+    if (!(b->flags & GMEM_MOVEABLE))
+        return TRUE;
+    if (b->locks > 0)
+        --b->locks;
+    return b->locks > 0 ? TRUE : FALSE;
+}
+
+HGLOBAL GlobalFree(HGLOBAL h)
+{
+    auto& blocks = Heap().blocks;
+    auto it = blocks.find(HandleToWord(h));
+    if (it == blocks.end())
+        return h;
+    FreeSelector(HandleToWord(h));
+    Heap().bytes -= it->second.size;
+    blocks.erase(it);
+    return HGLOBAL{};
+}
+
+DWORD GlobalSize(HGLOBAL h)
+{
+    const Block* b = Find(h);
+    return b ? b->size : 0;
+}
+
+HGLOBAL GlobalHandle(WORD selector)
+{
+    return Find(WordToHandle<HGLOBAL>(selector)) ? WordToHandle<HGLOBAL>(selector) : HGLOBAL{};
+}

@@ -1,0 +1,174 @@
+// The selector table: selectors to host bases and limits, and back.
+#include "win16/far.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <vector>
+
+namespace win16 {
+namespace {
+
+constexpr uint32_t kSelectorCount = 8192; // 13 index bits, as in a descriptor table
+
+struct Descriptor {
+    uint8_t* base = nullptr;
+    uint32_t size = 0; // limit + 1; 0 = not present
+    const char* owner = nullptr;
+};
+
+struct SelectorTable {
+    std::vector<Descriptor> descriptors = std::vector<Descriptor>(kSelectorCount);
+    std::deque<uint16_t> free_indexes;
+    std::map<uintptr_t, uint16_t> by_base; // host base -> index, for FarFromHost
+    uint32_t live = 0;
+
+    SelectorTable()
+    {
+        for (uint16_t i = 1; i < kSelectorCount; ++i)
+            free_indexes.push_back(i);
+    }
+};
+
+SelectorTable& Table()
+{
+    static SelectorTable table;
+    return table;
+}
+
+constexpr WORD SelectorFromIndex(uint16_t index) { return static_cast<WORD>((index << 3) | 7); }
+constexpr uint16_t IndexFromSelector(WORD selector) { return static_cast<uint16_t>(selector >> 3); }
+
+// The descriptor a selector names, or null when it is not a live selector.
+const Descriptor* Lookup(WORD selector)
+{
+    if ((selector & 7) != 7)
+        return nullptr;
+    const Descriptor& d = Table().descriptors[IndexFromSelector(selector)];
+    return d.size ? &d : nullptr;
+}
+
+bool InBounds(const Descriptor& d, WORD offset, uint32_t length)
+{
+    return uint32_t{offset} + length <= d.size;
+}
+
+} // namespace
+
+WORD AllocSelector(void* base, uint32_t size, const char* owner)
+{
+    SelectorTable& t = Table();
+    if (size == 0 || size > kMaxSegmentSize || t.free_indexes.empty())
+        return 0;
+    const uint16_t index = t.free_indexes.front();
+    t.free_indexes.pop_front();
+    t.descriptors[index] = {static_cast<uint8_t*>(base), size, owner};
+    t.by_base[reinterpret_cast<uintptr_t>(base)] = index;
+    ++t.live;
+    return SelectorFromIndex(index);
+}
+
+void SetSelectorBase(WORD selector, void* base, uint32_t size)
+{
+    SelectorTable& t = Table();
+    if (!Lookup(selector) || size == 0 || size > kMaxSegmentSize) {
+        std::fprintf(stderr, "win16: SetSelectorBase on selector %04X (size %u)\n", selector, size);
+        std::abort();
+    }
+    Descriptor& d = t.descriptors[IndexFromSelector(selector)];
+    t.by_base.erase(reinterpret_cast<uintptr_t>(d.base));
+    d.base = static_cast<uint8_t*>(base);
+    d.size = size;
+    t.by_base[reinterpret_cast<uintptr_t>(base)] = IndexFromSelector(selector);
+}
+
+void FreeSelector(WORD selector)
+{
+    SelectorTable& t = Table();
+    if (!Lookup(selector))
+        return;
+    const uint16_t index = IndexFromSelector(selector);
+    t.by_base.erase(reinterpret_cast<uintptr_t>(t.descriptors[index].base));
+    t.descriptors[index] = {};
+    t.free_indexes.push_back(index);
+    --t.live;
+}
+
+void GeneralProtectionFault(DWORD far, uint32_t length, const char* what)
+{
+    const WORD selector = SelectorOf(far);
+    const Descriptor* d = Lookup(selector);
+    char limit[32];
+    if (d)
+        std::snprintf(limit, sizeof limit, "limit %04X", d->size - 1);
+    else
+        std::snprintf(limit, sizeof limit, "%s selector", selector == 0 ? "null" : "invalid");
+    std::fprintf(stderr,
+                 "General protection fault: %s: %u byte%s at %04X:%04X (%s%s%s)\n",
+                 what ? what : "access", length, length == 1 ? "" : "s", selector, OffsetOf(far),
+                 limit, d ? ", segment " : "", d ? d->owner : "");
+    std::fflush(stderr);
+    std::abort();
+}
+
+void* ResolveFar(DWORD far, uint32_t length, const char* what)
+{
+    const Descriptor* d = Lookup(SelectorOf(far));
+    if (!d || !InBounds(*d, OffsetOf(far), length))
+        GeneralProtectionFault(far, length, what);
+    return d->base + OffsetOf(far);
+}
+
+bool IsValidFar(DWORD far, uint32_t length)
+{
+    const Descriptor* d = Lookup(SelectorOf(far));
+    return d && InBounds(*d, OffsetOf(far), length);
+}
+
+uint32_t FarBytesAvailable(DWORD far)
+{
+    const Descriptor* d = Lookup(SelectorOf(far));
+    return d && OffsetOf(far) < d->size ? d->size - OffsetOf(far) : 0;
+}
+
+namespace {
+
+// The selector whose segment holds [p, p + length), or 0.
+WORD SegmentHolding(const void* p, uint32_t length)
+{
+    SelectorTable& t = Table();
+    const auto address = reinterpret_cast<uintptr_t>(p);
+    auto it = t.by_base.upper_bound(address);
+    if (it == t.by_base.begin())
+        return 0;
+    --it;
+    const Descriptor& d = t.descriptors[it->second];
+    const uintptr_t offset = address - it->first;
+    if (offset + length > d.size)
+        return 0;
+    return SelectorFromIndex(it->second);
+}
+
+} // namespace
+
+DWORD FarFromHost(const void* p, uint32_t length, const char* what)
+{
+    const WORD selector = SegmentHolding(p, length);
+    if (!selector) {
+        std::fprintf(stderr,
+                     "General protection fault: %s: host address %p (%u bytes) lies in no "
+                     "segment\n",
+                     what ? what : "conversion", p, length);
+        std::fflush(stderr);
+        std::abort();
+    }
+    const Descriptor& d = *Lookup(selector);
+    return MakeFar(selector, static_cast<WORD>(static_cast<const uint8_t*>(p) - d.base));
+}
+
+bool IsInSegment(const void* p, uint32_t length) { return SegmentHolding(p, length) != 0; }
+
+uint32_t LiveSelectorCount() { return Table().live; }
+
+} // namespace win16

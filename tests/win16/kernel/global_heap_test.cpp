@@ -1,0 +1,153 @@
+// The global heap and the far pointers into its blocks.
+#include "win16/kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <iomanip>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using win16::FarPtr;
+
+struct BlockFixture : testing::Test {
+    uint32_t blocks_before = win16::GlobalLiveBlocks();
+    uint64_t bytes_before = win16::GlobalLiveBytes();
+    void TearDown() override
+    {
+        EXPECT_EQ(win16::GlobalLiveBlocks(), blocks_before);
+        EXPECT_EQ(win16::GlobalLiveBytes(), bytes_before);
+    }
+};
+
+using GlobalHeapTest = BlockFixture;
+using FarPointerDeathTest = BlockFixture;
+
+TEST_F(GlobalHeapTest, ZeroInitZeroesEveryByteAndCountsTheBlock)
+{
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 4000);
+    ASSERT_NE(h, HGLOBAL{});
+    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks_before + 1);
+    EXPECT_EQ(win16::GlobalLiveBytes(), bytes_before + 4000);
+    EXPECT_EQ(GlobalSize(h), 4000u);
+    FarPtr<uint8_t> p(GlobalLock(h).Address());
+    const uint8_t* bytes = p.Get(4000);
+    for (int i = 0; i < 4000; ++i)
+        ASSERT_EQ(bytes[i], 0) << "byte " << i;
+    GlobalUnlock(h);
+    EXPECT_EQ(GlobalFree(h), HGLOBAL{});
+}
+
+TEST_F(GlobalHeapTest, LockCountsRiseAndFallForMoveableBlocks)
+{
+    HGLOBAL h = GlobalAlloc(GHND, 16);
+    EXPECT_EQ(win16::GlobalLockCount(h), 0);
+    const LPVOID first = GlobalLock(h);
+    const LPVOID second = GlobalLock(h);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first.Offset(), 0);
+    EXPECT_EQ(win16::GlobalLockCount(h), 2);
+    EXPECT_NE(GlobalUnlock(h), 0) << "still locked once";
+    EXPECT_EQ(GlobalUnlock(h), 0) << "lock count reached 0";
+    EXPECT_EQ(GlobalUnlock(h), 0) << "never below 0";
+    EXPECT_EQ(win16::GlobalLockCount(h), 0);
+    GlobalFree(h);
+}
+
+TEST_F(GlobalHeapTest, SizesAboveSixtyFourKilobytesAreRefused)
+{
+    EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, 0x10001), HGLOBAL{});
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 0x10000);
+    ASSERT_NE(h, HGLOBAL{});
+    FarPtr<uint8_t> p(GlobalLock(h).Address());
+    EXPECT_TRUE(p.IsValid(0x10000));
+    GlobalFree(h);
+}
+
+TEST_F(GlobalHeapTest, InvalidHandlesAreAnsweredWithoutACrash)
+{
+    const HGLOBAL bogus = WordToHandle<HGLOBAL>(0x1237);
+    EXPECT_EQ(GlobalFree(bogus), bogus);
+    EXPECT_EQ(GlobalSize(bogus), 0u);
+    EXPECT_TRUE(GlobalLock(bogus).IsNull());
+    EXPECT_EQ(GlobalUnlock(bogus), 0);
+    HGLOBAL h = GlobalAlloc(GMEM_FIXED, 8);
+    EXPECT_EQ(GlobalFree(h), HGLOBAL{});
+    EXPECT_EQ(GlobalFree(h), h) << "a second free names no block";
+}
+
+TEST_F(GlobalHeapTest, ReAllocKeepsHandleAndFarAddressAndContents)
+{
+    HGLOBAL h = GlobalAlloc(GHND, 10);
+    FarPtr<char> p(GlobalLock(h).Address());
+    std::memcpy(p.Get(10), "abcdefghi", 10);
+    ASSERT_EQ(GlobalReAlloc(h, 3000, GMEM_MOVEABLE | GMEM_ZEROINIT), h);
+    EXPECT_EQ(GlobalSize(h), 3000u);
+    EXPECT_STREQ(p.Get(3000), "abcdefghi");
+    EXPECT_EQ(p.Get(3000)[2999], 0);
+    EXPECT_EQ(win16::GlobalLiveBytes(), bytes_before + 3000);
+    GlobalUnlock(h);
+    GlobalFree(h);
+}
+
+TEST_F(GlobalHeapTest, FarAndHostAddressesRoundTrip)
+{
+    HGLOBAL h = GlobalAlloc(GHND, 402);
+    const LPVOID base = GlobalLock(h);
+    for (WORD offset : {0, 1, 200, 401}) {
+        const DWORD far = win16::MakeFar(base.Selector(), offset);
+        void* host = win16::ResolveFar(far, 1, "test");
+        EXPECT_EQ(win16::FarFromHost(host, 1, "test"), far) << "offset " << offset;
+    }
+    int on_the_stack = 0;
+    EXPECT_FALSE(win16::IsInSegment(&on_the_stack, sizeof on_the_stack));
+    uint8_t* host = static_cast<uint8_t*>(base.Get(402));
+    EXPECT_FALSE(win16::IsInSegment(host + 400, 3)) << "straddles the limit";
+    GlobalFree(h);
+}
+
+TEST_F(FarPointerDeathTest, HostMemoryOutsideEverySegmentFaults)
+{
+    int on_the_stack = 0;
+    EXPECT_DEATH(win16::FarFromHost(&on_the_stack, 4, "stack buffer"),
+                 "General protection fault: stack buffer: host address .* lies in no segment");
+}
+
+TEST_F(FarPointerDeathTest, LastByteOfABlockReadsAndTheNextFaults)
+{
+    HGLOBAL h = GlobalAlloc(GHND, 402);
+    FarPtr<uint8_t> base(GlobalLock(h).Address());
+    EXPECT_EQ(*(base + 401), 0);
+    const WORD sel = base.Selector();
+    const std::string expected = "General protection fault: reading the table: 1 byte at " +
+                                 (std::stringstream() << std::hex << std::uppercase << std::setw(4) << std::setfill('0') << sel).str() +
+                                 ":0192 \\(limit 0191, segment global block\\)";
+    EXPECT_DEATH((void)(base + 402).Get(1, "reading the table"), expected);
+    EXPECT_DEATH((void)(base + 400).Get(4, "reading the table"), "4 bytes at .*:0190 \\(limit 0191");
+    GlobalFree(h);
+}
+
+TEST_F(FarPointerDeathTest, FreedAndNullSelectorsFault)
+{
+    HGLOBAL h = GlobalAlloc(GHND, 32);
+    FarPtr<int32_t> p(GlobalLock(h).Address());
+    *p = 7;
+    GlobalFree(h);
+    EXPECT_FALSE(p.IsValid());
+    EXPECT_DEATH((void)*p, "General protection fault: far pointer: 4 bytes at .*:0000 \\(invalid selector\\)");
+    EXPECT_DEATH((void)FarPtr<char>(0).Get(1, "null string"), "null string: 1 byte at 0000:0000 \\(null selector\\)");
+    EXPECT_DEATH((void)FarPtr<char>(0x7FF70000).Get(1, "never allocated"), "never allocated.*invalid selector");
+}
+
+TEST_F(GlobalHeapTest, FreedSelectorsAreNotReusedAtOnce)
+{
+    HGLOBAL a = GlobalAlloc(GHND, 8);
+    GlobalFree(a);
+    HGLOBAL b = GlobalAlloc(GHND, 8);
+    EXPECT_NE(a, b);
+    GlobalFree(b);
+}
+
+} // namespace
