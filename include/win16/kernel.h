@@ -48,25 +48,53 @@ uint16_t GlobalLockCount(HGLOBAL h);
 
 // ---------------------------------------------------------------------------------------------
 // Strings on far memory. Every access is checked against the segment: a string that runs off
-// its segment, or a copy that would overrun the destination's segment, is a fault rather than a
-// silent overwrite. Sources may also be host strings.
+// its segment, or a copy that would overrun the destination's segment, is a general-protection
+// fault rather than a silent overwrite, and nothing is written before the check. Strings are
+// bytes of the ANSI character set (code page 1252).
 
-int16_t lstrlen(LPCSTR s);
-int16_t lstrlen(const char* s);
-LPSTR lstrcpy(LPSTR dst, LPCSTR src);
-LPSTR lstrcpy(LPSTR dst, const char* src);
-LPSTR lstrcat(LPSTR dst, LPCSTR src);
-LPSTR lstrcat(LPSTR dst, const char* src);
-int16_t lstrcmp(LPCSTR a, LPCSTR b);
-int16_t lstrcmp(const char* a, const char* b);
-int16_t lstrcmpi(LPCSTR a, LPCSTR b);
-int16_t lstrcmpi(const char* a, const char* b);
+namespace win16 {
+// A string where Windows takes an LPCSTR: a far string, or a host string. A host string that
+// lies inside a segment is checked like the far string it is; a null pointer of either kind
+// reads as the empty string.
+class StringSource {
+public:
+    StringSource(const char* s) : host_(s) {}
+    template <class T>
+        requires std::is_same_v<std::remove_const_t<T>, char>
+    StringSource(FarPtr<T> s) : far_(s.Address())
+    {
+    }
+    static StringSource Far(DWORD address) { return StringSource(LPCSTR(address)); }
+
+    // The host pointer, or null for a far string.
+    const char* host() const { return host_; }
+    DWORD far() const { return far_; }
+
+private:
+    const char* host_ = nullptr;
+    DWORD far_ = 0;
+};
+} // namespace win16
+
+// Lengths above 32767 come back wrapped, as the 16-bit int of the interface carries them.
+int16_t lstrlen(win16::StringSource s);
+// dst, or a host destination (checked like a far one when it lies inside a segment).
+LPSTR lstrcpy(LPSTR dst, win16::StringSource src);
+char* lstrcpy(char* dst, win16::StringSource src);
+LPSTR lstrcat(LPSTR dst, win16::StringSource src);
+char* lstrcat(char* dst, win16::StringSource src);
+// -1, 0 or 1. The order: first the strings compared byte by byte with the letters folded to
+// lower case; where that finds them equal, the first difference of case decides, the lower-case
+// letter first ("a" < "A" < "b"). 0 only for identical strings.
+int16_t lstrcmp(win16::StringSource a, win16::StringSource b);
+// -1, 0 or 1: the first step of lstrcmp alone, so strings that differ only in case are equal.
+int16_t lstrcmpi(win16::StringSource a, win16::StringSource b);
 
 // wsprintf: the Windows 3.1 subset `%[-][#][0][width][.precision][l]type` with the types
 // c, d, i, u, x, X, s and `%%`. Without `l` an argument is a 16-bit value (truncated and, for
-// %d, sign-extended); with `l` it is 32 bits. `%s` takes a far string or a host string. The
-// output is at most 1024 bytes plus the zero; the result is the number of bytes stored, the zero
-// not counted.
+// %d, sign-extended); with `l` it is 32 bits. `%s` takes a far string or a host string (a number
+// there is read as a far address). The output is at most 1024 bytes plus the zero; the result is
+// the number of bytes stored, the zero not counted. The format may be a far string too.
 namespace win16 {
 constexpr int kWsprintfLimit = 1024;
 
@@ -74,42 +102,42 @@ class WsprintfArg {
 public:
     template <class T>
         requires std::is_integral_v<T> || std::is_enum_v<T>
-    WsprintfArg(T v) : kind_(Kind::Number), number_(static_cast<int64_t>(v))
+    WsprintfArg(T v) : number_(static_cast<int64_t>(v))
     {
     }
-    WsprintfArg(const char* s) : kind_(Kind::HostString), host_(s) {}
-    WsprintfArg(char* s) : kind_(Kind::HostString), host_(s) {}
-    WsprintfArg(LPCSTR s) : kind_(Kind::FarString), number_(s.Address()) {}
-    WsprintfArg(LPSTR s) : kind_(Kind::FarString), number_(s.Address()) {}
+    WsprintfArg(const char* s) : is_string_(true), string_(s) {}
+    template <class T>
+    WsprintfArg(FarPtr<T> p) : is_string_(true), string_(StringSource::Far(p.Address()))
+    {
+    }
 
-    enum class Kind { Number, HostString, FarString };
-    Kind kind() const { return kind_; }
+    bool is_string() const { return is_string_; }
     int64_t number() const { return number_; }
-    const char* host() const { return host_; }
+    StringSource string() const { return string_; }
 
 private:
-    Kind kind_;
+    bool is_string_ = false;
     int64_t number_ = 0;
-    const char* host_ = nullptr;
+    StringSource string_ = nullptr;
 };
 
-int16_t FormatWsprintf(char* out, const char* fmt, const WsprintfArg* args, size_t count);
+// Expands fmt into out, which must hold kWsprintfLimit + 1 bytes (a far or in-segment output is
+// checked for the bytes actually stored, before any is written).
+int16_t FormatWsprintf(char* out, StringSource fmt, const WsprintfArg* args, size_t count);
+int16_t FormatWsprintf(LPSTR out, StringSource fmt, const WsprintfArg* args, size_t count);
 } // namespace win16
 
 template <class... Args>
-int16_t wsprintf(char* out, const char* fmt, Args... args)
+int16_t wsprintf(char* out, win16::StringSource fmt, Args... args)
 {
     const win16::WsprintfArg list[] = {win16::WsprintfArg(args)..., win16::WsprintfArg(0)};
     return win16::FormatWsprintf(out, fmt, list, sizeof...(Args));
 }
-// The far form: the output is checked against its segment before anything is written.
 template <class... Args>
-int16_t wsprintf(LPSTR out, const char* fmt, Args... args)
+int16_t wsprintf(LPSTR out, win16::StringSource fmt, Args... args)
 {
-    char buffer[win16::kWsprintfLimit + 1];
-    const int16_t n = wsprintf(buffer, fmt, args...);
-    lstrcpy(out, buffer);
-    return n;
+    const win16::WsprintfArg list[] = {win16::WsprintfArg(args)..., win16::WsprintfArg(0)};
+    return win16::FormatWsprintf(out, fmt, list, sizeof...(Args));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,236 @@
+// wsprintf: the Windows 3.1 formatter, `%[-][#][0][width][.precision][l]type`.
+//
+// Each conversion takes the next argument: without `l` its low 16 bits (%d and %i read them
+// signed, %u %x %X unsigned), with `l` its low 32 bits. `#` puts 0x or 0X before a
+// hexadecimal value (before 0 too). Precision is the least number of digits of a number (at
+// least 1, so %.0d of 0 is "0") and the most bytes taken from a string; the 0 flag fills the
+// width with zeros after the sign or 0x of a number, before a string or a character; `-`
+// justifies left with spaces and wins over 0. The output stops at kWsprintfLimit bytes, with
+// the zero after them.
+//
+// Where Windows is silent or undefined, these are the choices:
+// - A % followed by anything that is not a conversion drops the %, with any flags, width,
+//   precision and `l` after it, and copies that character (so "%%" is "%" and "%5q" is "q");
+//   it takes no argument. A % at the end of the format, or one whose flags run to the end,
+//   writes nothing.
+// - A %c of the character 0 is ignored: nothing is stored, not even the padding.
+// - A %s of a null pointer prints "(null)" (cut by the precision like any string); a string
+//   argument that is not a valid far string faults as any string access does.
+// - A number given for %s is read as a far address; a string given for a number conversion
+//   gives its far address (0 for a host string outside every segment).
+// - A conversion with no argument left reads 0.
+// - Widths and precisions above 65536 count as 65536: the output is never that long anyway.
+#include "win16/kernel/far_string.h"
+#include "win16/kernel.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace win16::kernel {
+namespace {
+
+// The expansion, cut at the limit.
+class Output {
+public:
+    void Put(std::string_view s)
+    {
+        const size_t n = std::min(s.size(), Room());
+        std::memcpy(bytes_ + size_, s.data(), n);
+        size_ += n;
+    }
+    void Pad(char c, size_t count)
+    {
+        const size_t n = std::min(count, Room());
+        std::memset(bytes_ + size_, c, n);
+        size_ += n;
+    }
+    std::string_view Text() const { return {bytes_, size_}; }
+
+private:
+    size_t Room() const { return kWsprintfLimit - size_; }
+
+    char bytes_[kWsprintfLimit];
+    size_t size_ = 0;
+};
+
+struct Spec {
+    bool left = false;
+    bool alternate = false;
+    bool zero = false;
+    bool is_long = false;
+    uint32_t width = 0;
+    std::optional<uint32_t> precision;
+    char type = 0; // 0 when the format ended inside the specification
+};
+
+constexpr uint32_t kMaxCount = kMaxSegmentSize;
+
+uint32_t ReadCount(std::string_view fmt, size_t& i)
+{
+    uint32_t n = 0;
+    for (; i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9'; ++i)
+        n = std::min<uint32_t>(n * 10 + static_cast<uint32_t>(fmt[i] - '0'), kMaxCount);
+    return n;
+}
+
+// The specification after a %; i ends past its type character.
+Spec ParseSpec(std::string_view fmt, size_t& i)
+{
+    Spec spec;
+    for (; i < fmt.size(); ++i) {
+        if (fmt[i] == '-')
+            spec.left = true;
+        else if (fmt[i] == '#')
+            spec.alternate = true;
+        else if (fmt[i] == '0')
+            spec.zero = true;
+        else
+            break;
+    }
+    spec.width = ReadCount(fmt, i);
+    if (i < fmt.size() && fmt[i] == '.')
+        spec.precision = ReadCount(fmt, ++i);
+    if (i < fmt.size() && fmt[i] == 'l') {
+        spec.is_long = true;
+        ++i;
+    }
+    if (i < fmt.size())
+        spec.type = fmt[i++];
+    return spec;
+}
+
+// A field of the width: the prefix (sign or 0x) and the body, filled with zeros between them or
+// with spaces outside.
+void PutField(Output& out, const Spec& spec, std::string_view prefix, std::string_view body)
+{
+    const size_t length = prefix.size() + body.size();
+    const size_t fill = spec.width > length ? spec.width - length : 0;
+    if (spec.left) {
+        out.Put(prefix);
+        out.Put(body);
+        out.Pad(' ', fill);
+    } else if (spec.zero) {
+        out.Put(prefix);
+        out.Pad('0', fill);
+        out.Put(body);
+    } else {
+        out.Pad(' ', fill);
+        out.Put(prefix);
+        out.Put(body);
+    }
+}
+
+void PutNumber(Output& out, const Spec& spec, int64_t number)
+{
+    const uint32_t bits = spec.is_long ? static_cast<uint32_t>(number) : TruncateToWord(number);
+    const bool is_signed = spec.type == 'd' || spec.type == 'i';
+    const int64_t value = !is_signed ? int64_t{bits} : spec.is_long ? AsLong(bits) : SignExtendWord(static_cast<WORD>(bits));
+    uint64_t magnitude = static_cast<uint64_t>(value < 0 ? -value : value);
+
+    const bool hex = spec.type == 'x' || spec.type == 'X';
+    const char* alphabet = spec.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+    char digits[16];
+    size_t count = 0;
+    do {
+        digits[sizeof digits - ++count] = alphabet[magnitude % (hex ? 16 : 10)];
+        magnitude /= hex ? 16 : 10;
+    } while (magnitude);
+
+    const size_t least = std::min<size_t>(std::max<uint32_t>(spec.precision.value_or(1), 1), kWsprintfLimit);
+    std::string body(least > count ? least - count : 0, '0');
+    body.append(digits + sizeof digits - count, count);
+    const std::string_view prefix = value < 0 ? "-" : !(hex && spec.alternate) ? "" : spec.type == 'X' ? "0X" : "0x";
+    PutField(out, spec, prefix, body);
+}
+
+DWORD FarAddressOf(StringSource s)
+{
+    if (!s.host())
+        return s.far();
+    return IsInSegment(s.host(), 1) ? FarFromHost(s.host(), 1, "wsprintf argument") : 0;
+}
+
+int64_t NumberOf(const WsprintfArg& arg) { return arg.is_string() ? FarAddressOf(arg.string()) : arg.number(); }
+
+void PutString(Output& out, const Spec& spec, const WsprintfArg& arg)
+{
+    const StringSource s = arg.is_string() ? arg.string() : StringSource::Far(static_cast<DWORD>(arg.number()));
+    const size_t most = spec.precision.value_or(kMaxCount);
+    const bool null = !s.host() && s.far() == 0;
+    const std::string_view text = null ? std::string_view("(null)") : ReadString(s, "wsprintf %s argument", most);
+    PutField(out, spec, {}, text.substr(0, most));
+}
+
+void PutCharacter(Output& out, const Spec& spec, int64_t number)
+{
+    const char c = static_cast<char>(LOBYTE(TruncateToWord(number)));
+    if (c != 0)
+        PutField(out, spec, {}, std::string_view(&c, 1));
+}
+
+// One conversion; false when the type is no conversion at all (and takes no argument).
+bool PutConversion(Output& out, const Spec& spec, const WsprintfArg& arg)
+{
+    switch (spec.type) {
+    case 'd':
+    case 'i':
+    case 'u':
+    case 'x':
+    case 'X': PutNumber(out, spec, NumberOf(arg)); return true;
+    case 'c': PutCharacter(out, spec, NumberOf(arg)); return true;
+    case 's': PutString(out, spec, arg); return true;
+    default: return false;
+    }
+}
+
+std::string_view Expand(Output& out, StringSource format, const WsprintfArg* args, size_t count)
+{
+    const std::string_view fmt = ReadString(format, "wsprintf format");
+    const WsprintfArg missing(0);
+    size_t next = 0;
+    for (size_t i = 0; i < fmt.size();) {
+        const size_t percent = std::min(fmt.find('%', i), fmt.size());
+        out.Put(fmt.substr(i, percent - i));
+        if (percent == fmt.size())
+            break;
+        i = percent + 1;
+        const Spec spec = ParseSpec(fmt, i);
+        if (spec.type == 0)
+            break;
+        if (PutConversion(out, spec, next < count ? args[next] : missing))
+            ++next;
+        else
+            out.Put(std::string_view(&spec.type, 1));
+    }
+    return out.Text();
+}
+
+template <class Dst>
+int16_t Store(Dst dst, StringSource fmt, const WsprintfArg* args, size_t count)
+{
+    Output out;
+    const std::string_view text = Expand(out, fmt, args, count);
+    char* bytes = WritableBytes(dst, text.size() + 1, "wsprintf output");
+    std::memcpy(bytes, text.data(), text.size());
+    bytes[text.size()] = 0;
+    return static_cast<int16_t>(text.size());
+}
+
+} // namespace
+} // namespace win16::kernel
+
+namespace win16 {
+
+int16_t FormatWsprintf(char* out, StringSource fmt, const WsprintfArg* args, size_t count)
+{
+    return kernel::Store(out, fmt, args, count);
+}
+
+int16_t FormatWsprintf(LPSTR out, StringSource fmt, const WsprintfArg* args, size_t count)
+{
+    return kernel::Store(out, fmt, args, count);
+}
+
+} // namespace win16
