@@ -69,6 +69,7 @@ public:
     // The host pointer, or null for a far string.
     const char* host() const { return host_; }
     DWORD far() const { return far_; }
+    bool IsNull() const { return !host_ && !far_; }
 
 private:
     const char* host_ = nullptr;

@@ -6,8 +6,8 @@
 // there), unsigned, a prefix first; strings that this finds equal are ordered by their first
 // difference of case, the lower-case letter first, as the language drivers order them. So
 // lstrcmp is 0 only for identical strings, and lstrcmpi is its first step alone.
-#include "win16/kernel/far_string.h"
 #include "win16/kernel.h"
+#include "win16/kernel/far_string.h"
 
 #include <algorithm>
 #include <cstring>
@@ -28,7 +28,10 @@ constexpr BYTE AnsiLower(BYTE c)
 static_assert(AnsiLower('Q') == 'q' && AnsiLower(0xC9) == 0xE9 && AnsiLower(0xD7) == 0xD7 &&
               AnsiLower(0x8A) == 0x9A && AnsiLower(0x9F) == 0xFF && AnsiLower(0xDF) == 0xDF);
 
-constexpr BYTE ByteAt(std::string_view s, size_t i) { return static_cast<BYTE>(s[i]); }
+constexpr BYTE ByteAt(std::string_view s, size_t i)
+{
+    return static_cast<BYTE>(s[i]);
+}
 
 int16_t CompareIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -62,8 +65,7 @@ Dst PutString(Dst dst, size_t at, StringSource src, const char* src_what, const 
     return dst;
 }
 
-template <class Dst>
-Dst Concatenate(Dst dst, StringSource src)
+template <class Dst> Dst Concatenate(Dst dst, StringSource src)
 {
     const size_t at = ReadString(dst, "lstrcat destination").size();
     return PutString(dst, at, src, "lstrcat source", "lstrcat destination");
@@ -72,33 +74,43 @@ Dst Concatenate(Dst dst, StringSource src)
 } // namespace
 } // namespace win16::kernel
 
-using win16::StringSource;
-using win16::kernel::ReadString;
+using namespace win16;
+using namespace win16::kernel;
 
-int16_t lstrlen(StringSource s) { return TruncateToInt16(static_cast<int64_t>(ReadString(s, "lstrlen").size())); }
+int16_t lstrlen(StringSource s)
+{
+    return TruncateToInt16(static_cast<int64_t>(ReadString(s, "lstrlen").size()));
+}
 
 LPSTR lstrcpy(LPSTR dst, StringSource src)
 {
-    return win16::kernel::PutString(dst, 0, src, "lstrcpy source", "lstrcpy destination");
+    return PutString(dst, 0, src, "lstrcpy source", "lstrcpy destination");
 }
 
 char* lstrcpy(char* dst, StringSource src)
 {
-    return win16::kernel::PutString(dst, 0, src, "lstrcpy source", "lstrcpy destination");
+    return PutString(dst, 0, src, "lstrcpy source", "lstrcpy destination");
 }
 
-LPSTR lstrcat(LPSTR dst, StringSource src) { return win16::kernel::Concatenate(dst, src); }
-char* lstrcat(char* dst, StringSource src) { return win16::kernel::Concatenate(dst, src); }
+LPSTR lstrcat(LPSTR dst, StringSource src)
+{
+    return Concatenate(dst, src);
+}
+
+char* lstrcat(char* dst, StringSource src)
+{
+    return Concatenate(dst, src);
+}
 
 int16_t lstrcmp(StringSource a, StringSource b)
 {
     const std::string_view ta = ReadString(a, "lstrcmp string");
     const std::string_view tb = ReadString(b, "lstrcmp string");
-    const int16_t folded = win16::kernel::CompareIgnoringCase(ta, tb);
-    return folded ? folded : win16::kernel::CompareCase(ta, tb);
+    const int16_t folded = CompareIgnoringCase(ta, tb);
+    return folded ? folded : CompareCase(ta, tb);
 }
 
 int16_t lstrcmpi(StringSource a, StringSource b)
 {
-    return win16::kernel::CompareIgnoringCase(ReadString(a, "lstrcmpi string"), ReadString(b, "lstrcmpi string"));
+    return CompareIgnoringCase(ReadString(a, "lstrcmpi string"), ReadString(b, "lstrcmpi string"));
 }

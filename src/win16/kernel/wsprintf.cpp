@@ -20,8 +20,8 @@
 //   gives its far address (0 for a host string outside every segment).
 // - A conversion with no argument left reads 0.
 // - Widths and precisions above 65536 count as 65536: the output is never that long anyway.
-#include "win16/kernel/far_string.h"
 #include "win16/kernel.h"
+#include "win16/kernel/far_string.h"
 
 #include <algorithm>
 #include <cstring>
@@ -37,13 +37,13 @@ public:
     void Put(std::string_view s)
     {
         const size_t n = std::min(s.size(), Room());
-        std::memcpy(bytes_ + size_, s.data(), n);
+        std::copy_n(s.data(), n, bytes_ + size_);
         size_ += n;
     }
     void Pad(char c, size_t count)
     {
         const size_t n = std::min(count, Room());
-        std::memset(bytes_ + size_, c, n);
+        std::fill_n(bytes_ + size_, n, c);
         size_ += n;
     }
     std::string_view Text() const { return {bytes_, size_}; }
@@ -122,27 +122,45 @@ void PutField(Output& out, const Spec& spec, std::string_view prefix, std::strin
     }
 }
 
+// The argument as the conversion reads it: its low 16 or 32 bits, signed for %d and %i.
+int64_t ValueOf(const Spec& spec, int64_t number)
+{
+    const bool is_signed = spec.type == 'd' || spec.type == 'i';
+    if (spec.is_long) {
+        const DWORD bits = static_cast<DWORD>(number);
+        return is_signed ? int64_t{AsLong(bits)} : int64_t{bits};
+    }
+    const WORD bits = TruncateToWord(number);
+    return is_signed ? int64_t{SignExtendWord(bits)} : int64_t{bits};
+}
+
+std::string_view PrefixOf(const Spec& spec, int64_t value)
+{
+    if (value < 0)
+        return "-";
+    if (!spec.alternate)
+        return "";
+    return spec.type == 'X' ? "0X" : spec.type == 'x' ? "0x" : "";
+}
+
 void PutNumber(Output& out, const Spec& spec, int64_t number)
 {
-    const uint32_t bits = spec.is_long ? static_cast<uint32_t>(number) : TruncateToWord(number);
-    const bool is_signed = spec.type == 'd' || spec.type == 'i';
-    const int64_t value = !is_signed ? int64_t{bits} : spec.is_long ? AsLong(bits) : SignExtendWord(static_cast<WORD>(bits));
-    uint64_t magnitude = static_cast<uint64_t>(value < 0 ? -value : value);
-
-    const bool hex = spec.type == 'x' || spec.type == 'X';
+    const int64_t value = ValueOf(spec, number);
+    const unsigned base = spec.type == 'x' || spec.type == 'X' ? 16 : 10;
     const char* alphabet = spec.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
     char digits[16];
     size_t count = 0;
+    uint64_t rest = static_cast<uint64_t>(value < 0 ? -value : value);
     do {
-        digits[sizeof digits - ++count] = alphabet[magnitude % (hex ? 16 : 10)];
-        magnitude /= hex ? 16 : 10;
-    } while (magnitude);
+        digits[sizeof digits - ++count] = alphabet[rest % base];
+        rest /= base;
+    } while (rest);
 
-    const size_t least = std::min<size_t>(std::max<uint32_t>(spec.precision.value_or(1), 1), kWsprintfLimit);
-    std::string body(least > count ? least - count : 0, '0');
+    // Zeros beyond the limit could never be stored.
+    const size_t least = std::max<uint32_t>(spec.precision.value_or(1), 1);
+    std::string body(std::min<size_t>(least > count ? least - count : 0, kWsprintfLimit), '0');
     body.append(digits + sizeof digits - count, count);
-    const std::string_view prefix = value < 0 ? "-" : !(hex && spec.alternate) ? "" : spec.type == 'X' ? "0X" : "0x";
-    PutField(out, spec, prefix, body);
+    PutField(out, spec, PrefixOf(spec, value), body);
 }
 
 DWORD FarAddressOf(StringSource s)
@@ -152,14 +170,18 @@ DWORD FarAddressOf(StringSource s)
     return IsInSegment(s.host(), 1) ? FarFromHost(s.host(), 1, "wsprintf argument") : 0;
 }
 
-int64_t NumberOf(const WsprintfArg& arg) { return arg.is_string() ? FarAddressOf(arg.string()) : arg.number(); }
+int64_t NumberOf(const WsprintfArg& arg)
+{
+    return arg.is_string() ? FarAddressOf(arg.string()) : arg.number();
+}
 
 void PutString(Output& out, const Spec& spec, const WsprintfArg& arg)
 {
-    const StringSource s = arg.is_string() ? arg.string() : StringSource::Far(static_cast<DWORD>(arg.number()));
+    const StringSource s =
+        arg.is_string() ? arg.string() : StringSource::Far(static_cast<DWORD>(arg.number()));
     const size_t most = spec.precision.value_or(kMaxCount);
-    const bool null = !s.host() && s.far() == 0;
-    const std::string_view text = null ? std::string_view("(null)") : ReadString(s, "wsprintf %s argument", most);
+    const std::string_view text =
+        s.IsNull() ? std::string_view("(null)") : ReadString(s, "wsprintf %s argument", most);
     PutField(out, spec, {}, text.substr(0, most));
 }
 
@@ -178,10 +200,17 @@ bool PutConversion(Output& out, const Spec& spec, const WsprintfArg& arg)
     case 'i':
     case 'u':
     case 'x':
-    case 'X': PutNumber(out, spec, NumberOf(arg)); return true;
-    case 'c': PutCharacter(out, spec, NumberOf(arg)); return true;
-    case 's': PutString(out, spec, arg); return true;
-    default: return false;
+    case 'X':
+        PutNumber(out, spec, NumberOf(arg));
+        return true;
+    case 'c':
+        PutCharacter(out, spec, NumberOf(arg));
+        return true;
+    case 's':
+        PutString(out, spec, arg);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -207,8 +236,7 @@ std::string_view Expand(Output& out, StringSource format, const WsprintfArg* arg
     return out.Text();
 }
 
-template <class Dst>
-int16_t Store(Dst dst, StringSource fmt, const WsprintfArg* args, size_t count)
+template <class Dst> int16_t Store(Dst dst, StringSource fmt, const WsprintfArg* args, size_t count)
 {
     Output out;
     const std::string_view text = Expand(out, fmt, args, count);

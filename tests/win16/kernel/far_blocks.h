@@ -21,7 +21,8 @@ protected:
         EXPECT_NE(h, HGLOBAL{}) << "size " << size;
         blocks_.push_back(h);
         const LPSTR p(GlobalLock(h).Address());
-        std::memcpy(p.Get(static_cast<uint32_t>(bytes.size()), "test block"), bytes.data(), bytes.size());
+        std::memcpy(p.Get(static_cast<uint32_t>(bytes.size()), "test block"), bytes.data(),
+                    bytes.size());
         return p;
     }
     // The string and its zero, filling its block exactly.

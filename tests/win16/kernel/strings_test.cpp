@@ -106,11 +106,11 @@ const CompareCase kCompareCases[] = {
     {"punctuation_between_cases_sorts_before_letters", "_", "A", -1, -1},
     {"digits_before_letters", "9", "a", -1, -1},
     {"bytes_are_unsigned", "\x80", "z", 1, 1},
-    {"accented_capital_and_small", "\xC9t\xE9", "\xE9T\xC9", 1, 0},        // Été / éTÉ
-    {"accented_after_plain_letters", "\xE9", "f", 1, 1},                   // é / f
+    {"accented_capital_and_small", "\xC9t\xE9", "\xE9T\xC9", 1, 0},              // Été / éTÉ
+    {"accented_after_plain_letters", "\xE9", "f", 1, 1},                         // é / f
     {"cp1252_letters_above_0x80", "\x8A\x8C\x8E\x9F", "\x9A\x9C\x9E\xFF", 1, 0}, // ŠŒŽŸ / šœžÿ
-    {"multiplication_sign_is_no_letter", "\xD7", "\xF7", -1, -1},         // × / ÷
-    {"sharp_s_has_no_capital", "\xDF", "s", 1, 1},                         // ß / s
+    {"multiplication_sign_is_no_letter", "\xD7", "\xF7", -1, -1},                // × / ÷
+    {"sharp_s_has_no_capital", "\xDF", "s", 1, 1},                               // ß / s
 };
 
 class CompareTest : public FarBlocks, public testing::WithParamInterface<CompareCase> {};
@@ -130,7 +130,9 @@ TEST_P(CompareTest, FarAndHostFormsAgreeAndAreAntisymmetric)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CompareTest, testing::ValuesIn(kCompareCases),
-                         [](const testing::TestParamInfo<CompareCase>& p) { return std::string(p.param.name); });
+                         [](const testing::TestParamInfo<CompareCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(StringsTest, NullComparesAsTheEmptyString)
 {
@@ -144,33 +146,39 @@ TEST_F(StringsTest, NullComparesAsTheEmptyString)
 TEST_F(StringsDeathTest, SourcesWithoutAZeroInTheirSegmentFault)
 {
     const LPSTR open = Unterminated("abcd");
-    EXPECT_DEATH(lstrlen(open), "General protection fault: lstrlen \\(no zero before the end of its segment\\): "
-                                "5 bytes at .*:0000 \\(limit 0003");
+    EXPECT_DEATH(lstrlen(open),
+                 "General protection fault: lstrlen \\(no zero before the end of its segment\\): "
+                 "5 bytes at .*:0000 \\(limit 0003");
     EXPECT_DEATH(lstrlen(open + 2), "lstrlen .*3 bytes at .*:0002 \\(limit 0003");
     EXPECT_DEATH(lstrcpy(Block("", 100), open), "lstrcpy source \\(no zero");
     EXPECT_DEATH(lstrcat(Block("", 100), open), "lstrcat source \\(no zero");
     EXPECT_DEATH(lstrcat(open, "x"), "lstrcat destination \\(no zero");
     EXPECT_DEATH(lstrcmp("abcd", open), "lstrcmp string \\(no zero");
     EXPECT_DEATH(lstrcmpi(open, "z"), "lstrcmpi string \\(no zero");
-    EXPECT_DEATH(lstrlen(Host(open)), "lstrlen \\(no zero") << "a host string inside the segment is checked";
+    EXPECT_DEATH(lstrlen(Host(open)), "lstrlen \\(no zero")
+        << "a host string inside the segment is checked";
 }
 
 TEST_F(StringsDeathTest, CopiesPastTheEndOfTheDestinationFault)
 {
     const LPSTR small = Block("", 5);
-    EXPECT_DEATH(lstrcpy(small, "hello"), "General protection fault: lstrcpy destination: 6 bytes at .*:0000 "
-                                          "\\(limit 0004, segment global block\\)");
+    EXPECT_DEATH(lstrcpy(small, "hello"),
+                 "General protection fault: lstrcpy destination: 6 bytes at .*:0000 "
+                 "\\(limit 0004, segment global block\\)");
     EXPECT_DEATH(lstrcpy(small + 3, "ab"), "lstrcpy destination: 3 bytes at .*:0003 \\(limit 0004");
     const LPSTR partial = Block("abc", 5);
     EXPECT_DEATH(lstrcat(partial, "de"), "lstrcat destination: 6 bytes at .*:0000 \\(limit 0004");
     char* inside = const_cast<char*>(Host(small));
-    EXPECT_DEATH(lstrcpy(inside, "hello"), "lstrcpy destination: 6 bytes") << "a host destination inside a segment";
+    EXPECT_DEATH(lstrcpy(inside, "hello"), "lstrcpy destination: 6 bytes")
+        << "a host destination inside a segment";
 }
 
 TEST_F(StringsDeathTest, NullDestinationsAndDeadSelectorsFault)
 {
-    EXPECT_DEATH(lstrcpy(LPSTR(0), "x"), "lstrcpy destination: 2 bytes at 0000:0000 \\(null selector\\)");
-    EXPECT_DEATH(lstrcpy(static_cast<char*>(nullptr), "x"), "lstrcpy destination: 2 bytes at 0000:0000");
+    EXPECT_DEATH(lstrcpy(LPSTR(0), "x"),
+                 "lstrcpy destination: 2 bytes at 0000:0000 \\(null selector\\)");
+    EXPECT_DEATH(lstrcpy(static_cast<char*>(nullptr), "x"),
+                 "lstrcpy destination: 2 bytes at 0000:0000");
     const HGLOBAL h = GlobalAlloc(GHND, 16);
     const LPSTR freed(GlobalLock(h).Address());
     GlobalFree(h);
