@@ -611,8 +611,8 @@ inline constexpr int16_t kDateDayMonthYear = 1;     // DD sep MM sep year
 inline constexpr int16_t kDateMonthDayYear = 2;     // MM sep DD sep year
 inline constexpr int16_t kDateDayMonYear = 3;       // DD sep Mon sep year
 inline constexpr int16_t kDateMonDayYear = 4;       // Mon sep DD sep year
-inline constexpr int16_t kDateDayMonthNameYear = 5; // DD Month sep year
-inline constexpr int16_t kDateMonthNameDayYear = 6; // Month DD sep year
+inline constexpr int16_t kDateDayMonthNameYear = 5; // "05 January, 1996" with sep ","
+inline constexpr int16_t kDateMonthNameDayYear = 6; // "January 05, 1996" with sep ","
 
 } // namespace gr1620
 
