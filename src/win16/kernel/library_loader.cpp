@@ -130,16 +130,17 @@ HINSTANCE LoadFromFile(const std::string& module_name)
         return Error(kInvalidFile);
     }
     const ModuleDefinition* definition = ReadDefinition(shared_object);
-    const WORD refusal = !definition                                  ? kInvalidFile
-                         : !IsValidLibrary(*definition, module_name) ? kInvalidLibrary
-                                                                      : 0;
-    Module* module = refusal ? nullptr : AddModule(module_name, ModuleKind::Library);
+    if (!definition || !IsValidLibrary(*definition, module_name)) {
+        dlclose(shared_object);
+        return Error(definition ? kInvalidLibrary : kInvalidFile);
+    }
+    Module* module = AddModule(module_name, ModuleKind::Library);
     Instance* instance = module ? AddInstance(*module, definition->heap_bytes) : nullptr;
     if (!instance) {
         if (module)
             DetachModule(*module);
         dlclose(shared_object);
-        return Error(refusal ? refusal : kOutOfMemory);
+        return Error(kOutOfMemory);
     }
     module->shared_object = shared_object;
     module->definition = definition;

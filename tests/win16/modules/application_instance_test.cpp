@@ -1,5 +1,7 @@
 // Application instances: their modules, their data segments, and the buffers carved out of them
 // whose far addresses an application hands out.
+#include "win16/modules/support.h"
+
 #include "win16/module.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +17,8 @@ using win16::InstanceBuffer;
 using win16::InstanceData;
 using win16::kInstanceHeaderBytes;
 
-struct ApplicationInstanceTest : testing::Test {
-    uint32_t selectors_before = 0;
-
-    void SetUp() override
-    {
-        GetModuleHandle("KERNEL"); // the system modules exist before the count is taken
-        selectors_before = win16::LiveSelectorCount();
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(GetModuleHandle("TESTAPP"), HMODULE{}) << "an instance of TESTAPP is left";
-        EXPECT_EQ(win16::LiveSelectorCount(), selectors_before);
-    }
+struct ApplicationInstanceTest : module_tests::ModuleTest {
+    ApplicationInstanceTest() : ModuleTest("TESTAPP") {}
 };
 
 TEST_F(ApplicationInstanceTest, AnInstanceHasAModuleAndADataSegmentOfItsOwn)

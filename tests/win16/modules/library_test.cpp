@@ -34,20 +34,12 @@ void SetWepHook(HINSTANCE modtest, ModTestWepHook hook) { Export<void (*)(ModTes
 
 bool IsInstance(HINSTANCE h) { return HandleToWord(h) >= HINSTANCE_ERROR; }
 
-// Every test leaves the module table and the selector table as it found them.
-struct LibraryTest : testing::Test {
-    uint32_t selectors_before = 0;
-
+struct LibraryTest : module_tests::ModuleTest {
+    LibraryTest() : ModuleTest("MODTEST") {}
     void SetUp() override
     {
         wep_calls.clear();
-        GetModuleHandle("KERNEL"); // the system modules exist before the count is taken
-        selectors_before = win16::LiveSelectorCount();
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(GetModuleHandle("MODTEST"), HMODULE{}) << "MODTEST is still loaded";
-        EXPECT_EQ(win16::LiveSelectorCount(), selectors_before);
+        ModuleTest::SetUp();
     }
 };
 

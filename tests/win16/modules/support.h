@@ -5,6 +5,7 @@
 #include "win16/kernel.h"
 
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +64,28 @@ public:
 private:
     const char* name_;
     std::optional<std::string> old_;
+};
+
+// A fixture for tests that load modules: each test must leave the selector table as it found it
+// and the module it works with gone from the module table.
+class ModuleTest : public testing::Test {
+protected:
+    explicit ModuleTest(const char* module) : module_(module) {}
+
+    void SetUp() override
+    {
+        GetModuleHandle("KERNEL"); // the system modules exist before the count is taken
+        selectors_before_ = win16::LiveSelectorCount();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(GetModuleHandle(module_), HMODULE{}) << module_ << " is left in the module table";
+        EXPECT_EQ(win16::LiveSelectorCount(), selectors_before_) << "a segment is left";
+    }
+
+private:
+    const char* module_;
+    uint32_t selectors_before_ = 0;
 };
 
 // An export of a loaded module, as the function type it has. A missing export stops the program
