@@ -17,7 +17,8 @@ constexpr uint32_t kBufferAlignment = 16;
 
 LPVOID CarveBuffer(Instance& instance, const char* name, WORD bytes)
 {
-    const uint32_t offset = (instance.heap_used + kBufferAlignment - 1) / kBufferAlignment * kBufferAlignment;
+    const uint32_t offset =
+        (instance.heap_used + kBufferAlignment - 1) / kBufferAlignment * kBufferAlignment;
     // Even an empty buffer has an address inside the segment.
     const uint32_t end = offset + std::max<uint32_t>(bytes, 1);
     if (end > instance.data.bytes().size())
@@ -76,12 +77,12 @@ LPVOID InstanceBuffer(HINSTANCE handle, const char* name, WORD bytes)
     if (!instance)
         return LPVOID(0);
     const auto& buffers = instance->buffers;
-    const auto named = std::find_if(buffers.begin(), buffers.end(),
-                                    [&](const InstanceBufferRecord& b) { return name && b.name == name; });
+    const auto named =
+        std::find_if(buffers.begin(), buffers.end(),
+                     [&](const InstanceBufferRecord& b) { return name && b.name == name; });
     if (named == buffers.end())
         return CarveBuffer(*instance, name, bytes);
-    return bytes <= named->size ? LPVOID(MakeFar(HandleToWord(handle), named->offset))
-                                : LPVOID(0);
+    return bytes <= named->size ? LPVOID(MakeFar(HandleToWord(handle), named->offset)) : LPVOID(0);
 }
 
 } // namespace win16

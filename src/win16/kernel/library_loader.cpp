@@ -30,7 +30,10 @@ constexpr WORD kFileNotFound = 2;
 constexpr WORD kInvalidFile = 11;
 constexpr WORD kInvalidLibrary = 20;
 
-HINSTANCE Error(WORD code) { return WordToHandle<HINSTANCE>(code); }
+HINSTANCE Error(WORD code)
+{
+    return WordToHandle<HINSTANCE>(code);
+}
 
 std::vector<std::filesystem::path> LibraryFolders()
 {
@@ -53,8 +56,9 @@ std::vector<std::filesystem::path> LibraryFolders()
 std::filesystem::path FindLibraryFile(const std::string& module_name)
 {
     std::string file = "lib" + module_name + ".so";
-    std::transform(file.begin(), file.end(), file.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    std::transform(file.begin(), file.end(), file.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
     for (const auto& folder : LibraryFolders()) {
         std::error_code error;
         if (auto path = folder / file; std::filesystem::is_regular_file(path, error))
@@ -68,7 +72,8 @@ const ModuleDefinition* ReadDefinition(void* shared_object)
 {
     using DefinitionProc = const ModuleDefinition* (*)();
     void* symbol = dlsym(shared_object, kModuleDefinitionSymbol);
-    const ModuleDefinition* definition = symbol ? reinterpret_cast<DefinitionProc>(symbol)() : nullptr;
+    const ModuleDefinition* definition =
+        symbol ? reinterpret_cast<DefinitionProc>(symbol)() : nullptr;
     return definition && definition->protocol == kModuleProtocol ? definition : nullptr;
 }
 
@@ -102,15 +107,16 @@ HINSTANCE CountUse(Module& module)
 }
 
 // Runs LibMain; the library stays loaded only if it accepts.
-HINSTANCE Initialise(const std::filesystem::path& path, const ModuleDefinition& definition, WORD instance)
+HINSTANCE Initialise(const std::filesystem::path& path, const ModuleDefinition& definition,
+                     WORD instance)
 {
     if (!definition.lib_main)
         return WordToHandle<HINSTANCE>(instance);
     void* pin = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
     // The command line is empty: the reserved first bytes of the data segment are zero.
     const LPSTR command_line(MakeFar(instance, 0));
-    const bool accepted =
-        definition.lib_main(WordToHandle<HINSTANCE>(instance), instance, definition.heap_bytes, command_line) != 0;
+    const bool accepted = definition.lib_main(WordToHandle<HINSTANCE>(instance), instance,
+                                              definition.heap_bytes, command_line) != 0;
     Module* loaded = FindModule(instance);
     const bool still_loaded = loaded && loaded->definition == &definition;
     if (!accepted && still_loaded)

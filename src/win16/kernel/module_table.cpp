@@ -59,10 +59,10 @@ ModuleTable& Table()
     return *table;
 }
 
-template <class T>
-std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>>& owners, const T& item)
+template <class T> std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>>& owners, const T& item)
 {
-    auto it = std::find_if(owners.begin(), owners.end(), [&](const auto& p) { return p.get() == &item; });
+    auto it =
+        std::find_if(owners.begin(), owners.end(), [&](const auto& p) { return p.get() == &item; });
     std::unique_ptr<T> taken = std::move(*it);
     owners.erase(it);
     return taken;
@@ -88,7 +88,8 @@ Segment::~Segment()
 }
 
 Instance::Instance(Module& owner, WORD heap_bytes)
-    : module(owner), data(uint32_t{kInstanceHeaderBytes} + heap_bytes, "data segment of " + owner.name)
+    : module(owner),
+      data(uint32_t{kInstanceHeaderBytes} + heap_bytes, "data segment of " + owner.name)
 {
 }
 
@@ -111,15 +112,17 @@ std::optional<std::string> ModuleNameFromFile(std::string_view file)
     if (file.empty() || !std::all_of(file.begin(), file.end(), IsModuleNameChar))
         return std::nullopt;
     std::string name(file);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+    std::transform(name.begin(), name.end(), name.begin(), [](char c) {
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    });
     return name;
 }
 
 Module* FindModuleByName(std::string_view module_name)
 {
     for (const auto& m : Table().modules) {
-        if (!m->unloading && (m->name == module_name || (!m->file_stem.empty() && m->file_stem == module_name)))
+        if (!m->unloading &&
+            (m->name == module_name || (!m->file_stem.empty() && m->file_stem == module_name)))
             return m.get();
     }
     return nullptr;
@@ -153,13 +156,28 @@ Instance* FirstInstanceOf(const Module& module)
     return nullptr;
 }
 
-WORD InstanceHandle(const Instance& instance) { return instance.data.selector(); }
-WORD ModuleHandle(const Module& module) { return module.database.selector(); }
+WORD InstanceHandle(const Instance& instance)
+{
+    return instance.data.selector();
+}
+WORD ModuleHandle(const Module& module)
+{
+    return module.database.selector();
+}
 
-Module* AddModule(std::string name, ModuleKind kind) { return Table().Add(std::move(name), kind); }
-Instance* AddInstance(Module& module, WORD heap_bytes) { return Table().Add(module, heap_bytes); }
+Module* AddModule(std::string name, ModuleKind kind)
+{
+    return Table().Add(std::move(name), kind);
+}
+Instance* AddInstance(Module& module, WORD heap_bytes)
+{
+    return Table().Add(module, heap_bytes);
+}
 
-std::unique_ptr<Instance> DetachInstance(Instance& instance) { return Take(Table().instances, instance); }
+std::unique_ptr<Instance> DetachInstance(Instance& instance)
+{
+    return Take(Table().instances, instance);
+}
 
 DetachedModule DetachModule(Module& module)
 {
@@ -193,4 +211,7 @@ int16_t GetModuleUsage(HMODULE module)
     return m ? static_cast<int16_t>(m->usage) : 0;
 }
 
-int16_t GetModuleUsage(HINSTANCE instance) { return GetModuleUsage(HandleCast<HMODULE>(instance)); }
+int16_t GetModuleUsage(HINSTANCE instance)
+{
+    return GetModuleUsage(HandleCast<HMODULE>(instance));
+}

@@ -62,11 +62,11 @@ struct Module {
     std::string name;      // upper case
     std::string file_stem; // the file name without extension, upper case, when not the name
     ModuleKind kind;
-    Segment database;      // its selector is the module handle
+    Segment database; // its selector is the module handle
     uint16_t usage = 0;
-    bool unloading = false; // in WEP: still its segment, no longer found by name
-    void* shared_object = nullptr;                  // libraries: the dlopen handle
-    const ModuleDefinition* definition = nullptr;   // libraries: their exports, LibMain, WEP
+    bool unloading = false;        // in WEP: still its segment, no longer found by name
+    void* shared_object = nullptr; // libraries: the dlopen handle
+    const ModuleDefinition* definition = nullptr; // libraries: their exports, LibMain, WEP
 };
 
 // The module name a file name stands for: path and extension stripped, upper case. Nothing

@@ -32,7 +32,8 @@ TEST_F(ApplicationInstanceTest, AnInstanceHasAModuleAndADataSegmentOfItsOwn)
 
     const std::span<BYTE> segment = InstanceData(app);
     ASSERT_EQ(segment.size(), kInstanceHeaderBytes + 1024u);
-    EXPECT_EQ(win16::FarFromHost(segment.data(), 1, "segment"), win16::MakeFar(HandleToWord(app), 0));
+    EXPECT_EQ(win16::FarFromHost(segment.data(), 1, "segment"),
+              win16::MakeFar(HandleToWord(app), 0));
     for (size_t i = 0; i < segment.size(); ++i)
         ASSERT_EQ(segment[i], 0) << "byte " << i;
 
@@ -56,7 +57,8 @@ TEST_F(ApplicationInstanceTest, BuffersHaveFarAddressesInTheInstancesSegment)
     EXPECT_EQ(numbers.Offset() % 16, 0);
 
     std::strcpy(text.Get(100), "far text");
-    EXPECT_STREQ(reinterpret_cast<const char*>(InstanceData(app).data() + text.Offset()), "far text");
+    EXPECT_STREQ(reinterpret_cast<const char*>(InstanceData(app).data() + text.Offset()),
+                 "far text");
     EXPECT_EQ(FarPtr<char>::FromHost(text.Get(100), 100), text);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(numbers.Get(8)[i], 0) << "zeroed";
@@ -64,7 +66,8 @@ TEST_F(ApplicationInstanceTest, BuffersHaveFarAddressesInTheInstancesSegment)
     EXPECT_EQ(InstanceBuffer<char>(app, "text", 100), text) << "the same name, the same buffer";
     EXPECT_EQ(InstanceBuffer<char>(app, "text", 10), text);
     EXPECT_TRUE(InstanceBuffer<char>(app, "text", 101).IsNull()) << "more than the buffer holds";
-    EXPECT_NE(InstanceBuffer(app, nullptr, 4), InstanceBuffer(app, nullptr, 4)) << "unnamed buffers are new";
+    EXPECT_NE(InstanceBuffer(app, nullptr, 4), InstanceBuffer(app, nullptr, 4))
+        << "unnamed buffers are new";
     DestroyApplicationInstance(app);
 }
 
@@ -73,7 +76,8 @@ TEST_F(ApplicationInstanceTest, TheHeapIsExactlyTheBytesAskedFor)
     const HINSTANCE app = CreateApplicationInstance("TESTAPP", 64);
     EXPECT_FALSE(InstanceBuffer(app, "all", 64).IsNull());
     EXPECT_TRUE(InstanceBuffer(app, "more", 1).IsNull());
-    EXPECT_TRUE(InstanceBuffer(app, "empty", 0).IsNull()) << "even an empty buffer needs an address";
+    EXPECT_TRUE(InstanceBuffer(app, "empty", 0).IsNull())
+        << "even an empty buffer needs an address";
     DestroyApplicationInstance(app);
 
     const HINSTANCE full = CreateApplicationInstance("TESTAPP", win16::kMaxHeapBytes);
@@ -81,8 +85,10 @@ TEST_F(ApplicationInstanceTest, TheHeapIsExactlyTheBytesAskedFor)
     EXPECT_EQ(InstanceData(full).size(), win16::kMaxSegmentSize);
     const FarPtr<BYTE> everything = InstanceBuffer<BYTE>(full, "everything", win16::kMaxHeapBytes);
     ASSERT_FALSE(everything.IsNull());
-    EXPECT_EQ(everything.Get(win16::kMaxHeapBytes)[win16::kMaxHeapBytes - 1], 0) << "the last byte is there";
-    EXPECT_TRUE(InstanceBuffer<int32_t>(full, "too_many", 0x4000).IsNull()) << "64 KB of int32 overflows a WORD";
+    EXPECT_EQ(everything.Get(win16::kMaxHeapBytes)[win16::kMaxHeapBytes - 1], 0)
+        << "the last byte is there";
+    EXPECT_TRUE(InstanceBuffer<int32_t>(full, "too_many", 0x4000).IsNull())
+        << "64 KB of int32 overflows a WORD";
     DestroyApplicationInstance(full);
 
     EXPECT_EQ(CreateApplicationInstance("TESTAPP", win16::kMaxHeapBytes + 1), HINSTANCE{});

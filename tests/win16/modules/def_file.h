@@ -29,7 +29,8 @@ struct DefFile {
 
 inline std::string UpperCase(std::string s)
 {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
 
@@ -37,9 +38,9 @@ inline std::string UpperCase(std::string s)
 // compares against the platform sees the difference.
 inline DefFile ReadDefFile(const std::string& path)
 {
-    static const std::set<std::string> kStatements = {"NAME", "LIBRARY", "DESCRIPTION", "HEAPSIZE", "EXPORTS",
-                                                      "EXETYPE", "STUB", "CODE", "DATA", "STACKSIZE",
-                                                      "PROTMODE", "REALMODE", "SEGMENTS", "IMPORTS"};
+    static const std::set<std::string> kStatements = {
+        "NAME", "LIBRARY", "DESCRIPTION", "HEAPSIZE", "EXPORTS",  "EXETYPE",  "STUB",
+        "CODE", "DATA",    "STACKSIZE",   "PROTMODE", "REALMODE", "SEGMENTS", "IMPORTS"};
     DefFile def;
     std::ifstream in(path);
     bool in_exports = false;

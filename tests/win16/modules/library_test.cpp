@@ -26,13 +26,25 @@ struct WepCall {
 };
 std::vector<WepCall> wep_calls;
 
-void RecordWep(int16_t exit_type, DWORD state) { wep_calls.push_back({exit_type, *FarPtr<ModTestState>(state)}); }
+void RecordWep(int16_t exit_type, DWORD state)
+{
+    wep_calls.push_back({exit_type, *FarPtr<ModTestState>(state)});
+}
 
-FarPtr<ModTestState> StateOf(HINSTANCE modtest) { return FarPtr<ModTestState>(Export<DWORD (*)()>(modtest, "MODTEST_STATE")()); }
+FarPtr<ModTestState> StateOf(HINSTANCE modtest)
+{
+    return FarPtr<ModTestState>(Export<DWORD (*)()>(modtest, "MODTEST_STATE")());
+}
 
-void SetWepHook(HINSTANCE modtest, ModTestWepHook hook) { Export<void (*)(ModTestWepHook)>(modtest, "MODTEST_SETWEPHOOK")(hook); }
+void SetWepHook(HINSTANCE modtest, ModTestWepHook hook)
+{
+    Export<void (*)(ModTestWepHook)>(modtest, "MODTEST_SETWEPHOOK")(hook);
+}
 
-bool IsInstance(HINSTANCE h) { return HandleToWord(h) >= HINSTANCE_ERROR; }
+bool IsInstance(HINSTANCE h)
+{
+    return HandleToWord(h) >= HINSTANCE_ERROR;
+}
 
 struct LibraryTest : module_tests::ModuleTest {
     LibraryTest() : ModuleTest("MODTEST") {}
@@ -85,11 +97,13 @@ TEST_F(LibraryTest, LibMainGetsTheInstanceWhichIsItsDataSegment)
     EXPECT_EQ(state.Selector(), HandleToWord(modtest)) << "the state lies in the library's segment";
     const std::span<BYTE> segment = win16::InstanceData(modtest);
     EXPECT_EQ(segment.size(), win16::kInstanceHeaderBytes + 0x200u);
-    EXPECT_EQ(win16::FarFromHost(segment.data() + state.Offset(), sizeof(ModTestState), "state"), state.Address());
+    EXPECT_EQ(win16::FarFromHost(segment.data() + state.Offset(), sizeof(ModTestState), "state"),
+              state.Address());
 
     const HMODULE module = GetModuleHandle("MODTEST");
     EXPECT_EQ(GetModuleOfInstance(modtest), module);
-    EXPECT_NE(HandleToWord(module), HandleToWord(modtest)) << "module and instance are different handles";
+    EXPECT_NE(HandleToWord(module), HandleToWord(modtest))
+        << "module and instance are different handles";
     FreeLibrary(modtest);
 }
 
@@ -138,7 +152,8 @@ TEST_F(LibraryTest, WepMayLoadItsOwnLibraryAgain)
     EXPECT_NE(reloaded, modtest);
     EXPECT_EQ(GetModuleUsage(reloaded), 1);
     EXPECT_EQ(StateOf(reloaded)->lib_main_calls, 1);
-    EXPECT_EQ(Export<int16_t (*)(int16_t)>(reloaded, "MODTEST_TWICE")(4), 8) << "its code still runs";
+    EXPECT_EQ(Export<int16_t (*)(int16_t)>(reloaded, "MODTEST_TWICE")(4), 8)
+        << "its code still runs";
     SetWepHook(reloaded, RecordWep);
     FreeLibrary(std::exchange(reloaded, HINSTANCE{}));
     EXPECT_EQ(wep_calls.size(), 2u);
@@ -177,12 +192,16 @@ TEST_P(RefusedLoadTest, AnswersTheErrorAndLeavesNothingLoaded)
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedLoadTest, testing::ValuesIn(kRefusedLoads),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(LibraryTest, ANullFileNameIsNotFound) { EXPECT_EQ(HandleToWord(LoadLibrary(nullptr)), 2); }
+TEST_F(LibraryTest, ANullFileNameIsNotFound)
+{
+    EXPECT_EQ(HandleToWord(LoadLibrary(nullptr)), 2);
+}
 
 TEST_F(LibraryTest, LibraryPathFoldersAreSearchedAfterTheProgramsFolder)
 {
     EXPECT_EQ(HandleToWord(LoadLibrary("MODBARE")), 2) << "not beside the program";
-    const ScopedEnvironment path("WIN16_LIBRARY_PATH", std::string("/nonexistent::") + MODBARE_FOLDER);
+    const ScopedEnvironment path("WIN16_LIBRARY_PATH",
+                                 std::string("/nonexistent::") + MODBARE_FOLDER);
     const HINSTANCE modbare = LoadLibrary("MODBARE.DLL");
     ASSERT_TRUE(IsInstance(modbare));
     EXPECT_EQ(win16::InstanceData(modbare).size(), win16::kInstanceHeaderBytes) << "no HEAPSIZE";
@@ -219,7 +238,8 @@ TEST_F(LibraryDeathTest, FarPointersIntoAFreedLibrarysSegmentFault)
     ASSERT_TRUE(IsInstance(modtest));
     const FarPtr<ModTestState> state = StateOf(modtest);
     FreeLibrary(modtest);
-    EXPECT_DEATH((void)state->lib_main_calls, "General protection fault: far pointer: 14 bytes at .* \\(invalid selector\\)");
+    EXPECT_DEATH((void)state->lib_main_calls,
+                 "General protection fault: far pointer: 14 bytes at .* \\(invalid selector\\)");
 }
 
 } // namespace

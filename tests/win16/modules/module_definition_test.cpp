@@ -23,11 +23,13 @@ using module_tests::TemporaryFolder;
 
 // The grid's exports and the ordinals applications import them by.
 const std::pair<const char*, uint32_t> kGridExports[] = {
-    {"MAINTABLEPROC", 1},      {"TB_INITTABLE", 2},      {"TB_SETUPTABLE", 3},     {"TB_EXTENDTEXT", 4},
-    {"TB_FITTOWINDOW", 5},     {"TB_BESTFIT", 6},        {"TB_REDRAWTABLE", 7},    {"TB_CURRENCYTOSTRING", 8},
-    {"TB_DATETOSTRING", 9},    {"TB_FITHEADINGTOTABLE", 10}, {"TB_STARTEDIT", 11}, {"TB_STARTEDITEX", 12},
-    {"TB_ENDEDIT", 13},        {"TB_DRAGSTART", 14},     {"WEP", 15},              {"TB_STARTCACHE", 16},
-    {"TB_REFRESHCACHE", 17},   {"TB_SETEDITCLASS", 18},  {"TB_SETEDITCLASSEX", 100},
+    {"MAINTABLEPROC", 1},         {"TB_INITTABLE", 2},        {"TB_SETUPTABLE", 3},
+    {"TB_EXTENDTEXT", 4},         {"TB_FITTOWINDOW", 5},      {"TB_BESTFIT", 6},
+    {"TB_REDRAWTABLE", 7},        {"TB_CURRENCYTOSTRING", 8}, {"TB_DATETOSTRING", 9},
+    {"TB_FITHEADINGTOTABLE", 10}, {"TB_STARTEDIT", 11},       {"TB_STARTEDITEX", 12},
+    {"TB_ENDEDIT", 13},           {"TB_DRAGSTART", 14},       {"WEP", 15},
+    {"TB_STARTCACHE", 16},        {"TB_REFRESHCACHE", 17},    {"TB_SETEDITCLASS", 18},
+    {"TB_SETEDITCLASSEX", 100},
 };
 
 TEST(GridDefinitionFile, DeclaresTheModuleAndEveryExportWithItsOrdinal)
@@ -53,8 +55,9 @@ struct GeneratorRun {
 GeneratorRun Generate(const std::filesystem::path& def, const std::filesystem::path& folder)
 {
     const auto output = folder / "module.cpp";
-    const std::string command = std::string("'") + WIN16_CMAKE_COMMAND + "' '-DDEF=" + def.string() + "' '-DOUTPUT=" +
-                                output.string() + "' -DHEADER=exports.h -P '" + WIN16_GENERATE_MODULE + "' 2>&1";
+    const std::string command = std::string("'") + WIN16_CMAKE_COMMAND +
+                                "' '-DDEF=" + def.string() + "' '-DOUTPUT=" + output.string() +
+                                "' -DHEADER=exports.h -P '" + WIN16_GENERATE_MODULE + "' 2>&1";
     GeneratorRun run;
     FILE* pipe = popen(command.c_str(), "r");
     char chunk[256];
@@ -80,7 +83,8 @@ TEST(ModuleGenerator, AcceptsTheGridDefinitionFile)
     const GeneratorRun run = Generate(GR1620_DEF, folder.path());
     EXPECT_EQ(run.status, 0) << run.messages;
     for (const auto& [name, ordinal] : kGridExports) {
-        const std::string entry = "{\"" + std::string(name) + "\", " + std::to_string(ordinal) + ", ";
+        const std::string entry =
+            "{\"" + std::string(name) + "\", " + std::to_string(ordinal) + ", ";
         EXPECT_NE(run.source.find(entry), std::string::npos) << entry;
     }
 }
@@ -96,7 +100,8 @@ TEST(ModuleGenerator, KeepsQuotedSemicolonsAndBracketsAndDropsComments)
     ASSERT_EQ(run.status, 0) << run.messages;
     EXPECT_NE(run.source.find("\"SMALL\""), std::string::npos) << run.source;
     EXPECT_NE(run.source.find("\"one; two [three]\""), std::string::npos) << run.source;
-    EXPECT_NE(run.source.find("{\"Fn\", 9, win16::ExportAddress(&Fn)}"), std::string::npos) << run.source;
+    EXPECT_NE(run.source.find("{\"Fn\", 9, win16::ExportAddress(&Fn)}"), std::string::npos)
+        << run.source;
     EXPECT_EQ(run.source.find("comment"), std::string::npos) << run.source;
 }
 
@@ -107,19 +112,27 @@ struct FaultyDefinition {
 };
 
 const FaultyDefinition kFaultyDefinitions[] = {
-    {"duplicate_ordinal", "NAME X\nEXPORTS\n  A @1\n  B @1\n", "faulty.def:4: ordinal 1 of B is already taken"},
-    {"duplicate_name_in_other_case", "NAME X\nEXPORTS\n  Abc @1\n  ABC @2\n", "faulty.def:4: ABC is exported twice"},
+    {"duplicate_ordinal", "NAME X\nEXPORTS\n  A @1\n  B @1\n",
+     "faulty.def:4: ordinal 1 of B is already taken"},
+    {"duplicate_name_in_other_case", "NAME X\nEXPORTS\n  Abc @1\n  ABC @2\n",
+     "faulty.def:4: ABC is exported twice"},
     {"no_ordinal", "NAME X\nEXPORTS\n  A\n", "faulty.def:3: export A has no ordinal"},
-    {"ordinal_zero", "NAME X\nEXPORTS\n  A @0\n", "faulty.def:3: ordinal 0 of A is outside 1 to 65535"},
-    {"ordinal_too_large", "NAME X\nEXPORTS\n  A @65536\n", "ordinal 65536 of A is outside 1 to 65535"},
-    {"no_module_name", "DESCRIPTION 'x'\nEXPORTS\n  A @1\n", "faulty.def: no NAME or LIBRARY statement"},
+    {"ordinal_zero", "NAME X\nEXPORTS\n  A @0\n",
+     "faulty.def:3: ordinal 0 of A is outside 1 to 65535"},
+    {"ordinal_too_large", "NAME X\nEXPORTS\n  A @65536\n",
+     "ordinal 65536 of A is outside 1 to 65535"},
+    {"no_module_name", "DESCRIPTION 'x'\nEXPORTS\n  A @1\n",
+     "faulty.def: no NAME or LIBRARY statement"},
     {"hyphen_in_module_name", "NAME GR16-20\n", "faulty.def:1: 'GR16-20' is not a module name"},
     {"heap_too_large", "NAME X\nHEAPSIZE 65521\n", "faulty.def:2: HEAPSIZE 65521 exceeds 65520"},
     {"heap_not_a_number", "NAME X\nHEAPSIZE lots\n", "HEAPSIZE 'lots' is not a number"},
     {"unknown_statement", "NAME X\nFROBNICATE 1\n", "faulty.def:2: unknown statement 'FROBNICATE'"},
-    {"unknown_attribute", "NAME X\nEXPORTS\n  A @1 PRIVATE\n", "faulty.def:3: unknown export attribute 'PRIVATE'"},
-    {"unquoted_description", "NAME X\nDESCRIPTION hello\n", "faulty.def:2: DESCRIPTION needs a quoted text"},
-    {"export_not_an_identifier", "NAME X\nEXPORTS\n  ?Fn@@YAXXZ @1\n", "faulty.def:3: .* is not an export"},
+    {"unknown_attribute", "NAME X\nEXPORTS\n  A @1 PRIVATE\n",
+     "faulty.def:3: unknown export attribute 'PRIVATE'"},
+    {"unquoted_description", "NAME X\nDESCRIPTION hello\n",
+     "faulty.def:2: DESCRIPTION needs a quoted text"},
+    {"export_not_an_identifier", "NAME X\nEXPORTS\n  ?Fn@@YAXXZ @1\n",
+     "faulty.def:3: .* is not an export"},
 };
 
 class FaultyDefinitionTest : public testing::TestWithParam<FaultyDefinition> {};

@@ -54,7 +54,10 @@ TEST_P(ModuleHandleTest, FindsTheModuleTheNameStandsFor)
 INSTANTIATE_TEST_SUITE_P(Names, ModuleHandleTest, testing::ValuesIn(kNameCases),
                          [](const auto& test) { return std::string(test.param.label); });
 
-TEST(ModuleTable, ANullNameFindsNothing) { EXPECT_EQ(GetModuleHandle(nullptr), HMODULE{}); }
+TEST(ModuleTable, ANullNameFindsNothing)
+{
+    EXPECT_EQ(GetModuleHandle(nullptr), HMODULE{});
+}
 
 TEST(ModuleTable, SystemModulesAndTheirInstancesAreDistinctLiveSegments)
 {
@@ -68,7 +71,9 @@ TEST(ModuleTable, SystemModulesAndTheirInstancesAreDistinctLiveSegments)
         EXPECT_TRUE(handles.insert(HandleToWord(module)).second);
         EXPECT_TRUE(handles.insert(HandleToWord(instance)).second);
         // A module handle is the selector of the module database, which starts with its signature.
-        EXPECT_EQ(std::string(FarPtr<const char>(win16::MakeFar(HandleToWord(module), 0)).Get(2), 2), "NE");
+        EXPECT_EQ(
+            std::string(FarPtr<const char>(win16::MakeFar(HandleToWord(module), 0)).Get(2), 2),
+            "NE");
         EXPECT_EQ(win16::InstanceData(instance).size(), win16::kInstanceHeaderBytes);
         FreeLibrary(instance);
     }

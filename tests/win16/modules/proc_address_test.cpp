@@ -19,7 +19,8 @@ using module_tests::ReadDefFile;
 
 std::string LowerCase(std::string s)
 {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -40,16 +41,19 @@ TEST_F(ProcAddressTest, EveryExportOfTheDefinitionFileIsFoundByOrdinalAndByName)
 {
     for (const DefExport& e : def.exports) {
         SCOPED_TRACE(e.name + " @" + std::to_string(e.ordinal));
-        const FARPROC by_ordinal = GetProcAddress(module, MAKEINTRESOURCE(static_cast<WORD>(e.ordinal)));
+        const FARPROC by_ordinal =
+            GetProcAddress(module, MAKEINTRESOURCE(static_cast<WORD>(e.ordinal)));
         ASSERT_NE(by_ordinal, nullptr);
-        EXPECT_EQ(GetProcAddress(instance, MAKEINTRESOURCE(static_cast<WORD>(e.ordinal))), by_ordinal);
+        EXPECT_EQ(GetProcAddress(instance, MAKEINTRESOURCE(static_cast<WORD>(e.ordinal))),
+                  by_ordinal);
         if (e.by_ordinal_only) {
             EXPECT_EQ(GetProcAddress(module, e.name.c_str()), nullptr) << "NONAME";
             continue;
         }
         EXPECT_EQ(GetProcAddress(module, e.name.c_str()), by_ordinal);
         EXPECT_EQ(GetProcAddress(instance, e.name.c_str()), by_ordinal);
-        EXPECT_EQ(GetProcAddress(module, LowerCase(e.name).c_str()), by_ordinal) << "names ignore case";
+        EXPECT_EQ(GetProcAddress(module, LowerCase(e.name).c_str()), by_ordinal)
+            << "names ignore case";
     }
 }
 
@@ -60,10 +64,12 @@ TEST_F(ProcAddressTest, WhatTheFileDoesNotDeclareIsNotFound)
         declared.insert(e.ordinal);
     for (uint32_t ordinal = 0; ordinal <= 0xFFFF; ++ordinal) {
         if (!declared.count(ordinal)) {
-            ASSERT_EQ(GetProcAddress(module, MAKEINTRESOURCE(static_cast<WORD>(ordinal))), nullptr) << ordinal;
+            ASSERT_EQ(GetProcAddress(module, MAKEINTRESOURCE(static_cast<WORD>(ordinal))), nullptr)
+                << ordinal;
         }
     }
-    for (const char* name : {"MODTEST", "LibMain", "ModTestTwice", "MODTEST_AD", "MODTEST_ADDX", ""})
+    for (const char* name :
+         {"MODTEST", "LibMain", "ModTestTwice", "MODTEST_AD", "MODTEST_ADDX", ""})
         EXPECT_EQ(GetProcAddress(module, name), nullptr) << '"' << name << '"';
     EXPECT_EQ(GetProcAddress(module, nullptr), nullptr);
 }
@@ -79,7 +85,8 @@ TEST_F(ProcAddressTest, TheFunctionsFoundAreTheLibrarysOwn)
     const auto add = Export<int16_t (*)(int16_t, int16_t)>(instance, "MODTEST_ADD");
     EXPECT_EQ(add(2, 3), 5);
     EXPECT_EQ(add(-3, 1), -2);
-    EXPECT_EQ(Export<int16_t (*)(int16_t)>(instance, "modtest_twice")(21), 42) << "exported under its .def name";
+    EXPECT_EQ(Export<int16_t (*)(int16_t)>(instance, "modtest_twice")(21), 42)
+        << "exported under its .def name";
     EXPECT_EQ(Export<int16_t (*)()>(instance, MAKEINTRESOURCE(7))(), 7);
     const win16::FarPtr<ModTestState> state(Export<DWORD (*)()>(instance, MAKEINTRESOURCE(2))());
     EXPECT_EQ(state->add_calls, 2);

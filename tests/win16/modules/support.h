@@ -15,7 +15,10 @@
 
 namespace module_tests {
 
-inline std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+inline std::filesystem::path ProgramFolder()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
 
 // Whether the dynamic loader still has the file mapped (asking does not load it).
 inline bool IsMapped(const std::filesystem::path& file)
@@ -30,7 +33,8 @@ class TemporaryFolder {
 public:
     TemporaryFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "win16-modules-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "win16-modules-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
     }
     ~TemporaryFolder() { std::filesystem::remove_all(path_); }
@@ -90,8 +94,7 @@ private:
 
 // An export of a loaded module, as the function type it has. A missing export stops the program
 // here rather than at a call through a null pointer.
-template <class F>
-F Export(HINSTANCE instance, const char* name)
+template <class F> F Export(HINSTANCE instance, const char* name)
 {
     const FARPROC proc = GetProcAddress(instance, name);
     if (!proc) {

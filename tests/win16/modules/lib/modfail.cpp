@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-int16_t LibMain(HINSTANCE, WORD, WORD, LPSTR) { return 0; }
+int16_t LibMain(HINSTANCE, WORD, WORD, LPSTR)
+{
+    return 0;
+}
 
 int16_t WEP(int16_t)
 {

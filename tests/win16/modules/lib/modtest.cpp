@@ -8,7 +8,10 @@ namespace {
 HINSTANCE library_instance;
 ModTestWepHook wep_hook = nullptr;
 
-win16::FarPtr<ModTestState> State() { return win16::InstanceBuffer<ModTestState>(library_instance, "state"); }
+win16::FarPtr<ModTestState> State()
+{
+    return win16::InstanceBuffer<ModTestState>(library_instance, "state");
+}
 
 } // namespace
 
@@ -33,7 +36,10 @@ int16_t WEP(int16_t nExitType)
     return 1;
 }
 
-DWORD MODTEST_STATE() { return State().Address(); }
+DWORD MODTEST_STATE()
+{
+    return State().Address();
+}
 
 int16_t MODTEST_ADD(int16_t a, int16_t b)
 {
@@ -41,8 +47,17 @@ int16_t MODTEST_ADD(int16_t a, int16_t b)
     return TruncateToInt16(a + b);
 }
 
-void MODTEST_SETWEPHOOK(ModTestWepHook hook) { wep_hook = hook; }
+void MODTEST_SETWEPHOOK(ModTestWepHook hook)
+{
+    wep_hook = hook;
+}
 
-int16_t MODTEST_HIDDEN() { return 7; }
+int16_t MODTEST_HIDDEN()
+{
+    return 7;
+}
 
-int16_t ModTestTwice(int16_t n) { return TruncateToInt16(n * 2); }
+int16_t ModTestTwice(int16_t n)
+{
+    return TruncateToInt16(n * 2);
+}
