@@ -11,8 +11,10 @@
 // A library does not write the definition by hand: win16_add_module (cmake/Win16Module.cmake)
 // generates it from the library's module-definition file (NAME or LIBRARY, DESCRIPTION,
 // HEAPSIZE, EXPORTS name[=function] @ordinal). The exported functions are ordinary C++ functions
-// declared in the library's header; WIN16_DECLARE_MODULE below is the one line that publishes a
-// definition.
+// declared in the library's header; WEP is one of them, exported like the others. LibMain, when
+// the library has one, is `int16_t LibMain(HINSTANCE, WORD, WORD, LPSTR)` at global scope; a
+// library without it loads with nothing to initialise. WIN16_DECLARE_MODULE below is the one line
+// that publishes a definition.
 //
 // Every instance (of a library, an application or a system module) has a data segment of its
 // own, whose selector is the instance handle, as in Windows. Its first kInstanceHeaderBytes bytes
