@@ -146,17 +146,30 @@ int16_t wsprintf(LPSTR out, win16::StringSource fmt, Args... args)
 //
 // A module is a system module (KERNEL, USER, GDI, SHELL), a loadable library, or an application.
 // An instance handle is the selector of the instance's data segment, as in Windows: the far
-// addresses of an application's buffers lie in that segment.
+// addresses of an application's buffers lie in that segment. A module handle is the selector of
+// the module's database, so the two never share a value, and, as in Windows, the calls below
+// that name a module accept either. win16/module.h has the library protocol and the
+// application instances.
 
 using FARPROC = void (*)();
 
 inline const char* MAKEINTRESOURCE(WORD id) { return reinterpret_cast<const char*>(uintptr_t{id}); }
-constexpr bool IS_INTRESOURCE(const char* p) { return (reinterpret_cast<uintptr_t>(p) >> 16) == 0; }
+inline bool IS_INTRESOURCE(const char* p) { return (reinterpret_cast<uintptr_t>(p) >> 16) == 0; }
 
-// An instance handle (>= 32) or an error below 32: 2 file not found, 11 invalid file, 20 invalid
-// library. The file name is reduced to its module name: no path can steer the lookup outside
-// the platform's library folders.
+// LoadLibrary results below this are errors.
+constexpr UINT HINSTANCE_ERROR = 32;
+// The exit types WEP receives.
+constexpr int16_t WEP_FREE_DLL = 0;
+constexpr int16_t WEP_SYSTEM_EXIT = 1;
+
+// The instance of a library (>= 32), or an error below 32: 0 out of memory, 2 file not found,
+// 11 not a library file, 20 invalid library (its initialisation failed, or the library is not
+// the module its file name says). The file name is reduced to its module name (path and
+// extension stripped, only letters, digits and '_'), so no path can steer the lookup outside
+// the platform's library folders: the program's folder, then those of WIN16_LIBRARY_PATH. A
+// loaded module only counts one more use.
 HINSTANCE LoadLibrary(const char* file);
+// Counts a use less; at the last, WEP runs and the library is unloaded. System modules stay.
 void FreeLibrary(HINSTANCE instance);
 // By module name, or by file name (path and extension stripped); case-insensitive.
 HMODULE GetModuleHandle(const char* name);
@@ -165,4 +178,6 @@ FARPROC GetProcAddress(HMODULE module, const char* name);
 FARPROC GetProcAddress(HINSTANCE instance, const char* name);
 // The module of an instance (0 if none).
 HMODULE GetModuleOfInstance(HINSTANCE instance);
+// The module's usage count: loads not yet freed, or an application's instances. 0 if none.
 int16_t GetModuleUsage(HINSTANCE instance);
+int16_t GetModuleUsage(HMODULE module);

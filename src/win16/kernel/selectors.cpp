@@ -11,6 +11,9 @@ namespace win16 {
 namespace {
 
 constexpr uint32_t kSelectorCount = 8192; // 13 index bits, as in a descriptor table
+// The first indexes stay unused, so that every selector is at least 32: an instance handle is a
+// selector, and LoadLibrary answers values below 32 as errors.
+constexpr uint16_t kFirstIndex = 4;
 
 struct Descriptor {
     uint8_t* base = nullptr;
@@ -26,7 +29,7 @@ struct SelectorTable {
 
     SelectorTable()
     {
-        for (uint16_t i = 1; i < kSelectorCount; ++i)
+        for (uint16_t i = kFirstIndex; i < kSelectorCount; ++i)
             free_indexes.push_back(i);
     }
 };
