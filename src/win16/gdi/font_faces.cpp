@@ -298,15 +298,12 @@ void FontInstance::Load(uint8_t byte)
     Glyph& g = glyphs_[byte];
     loaded_[byte] = true;
     g = {};
-    g.first_row = static_cast<uint32_t>(row_starts_.size());
     FT_Face face = impl_->face;
     FT_Activate_Size(impl_->size);
     const char32_t code = UnicodeFromAnsi(byte);
     const FT_UInt index = code ? FT_Get_Char_Index(face, code) : 0;
-    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
-        row_starts_.push_back(static_cast<uint32_t>(spans_.size()));
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
         return;
-    }
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bm = slot->bitmap;
     g.left = static_cast<int16_t>(slot->bitmap_left);
@@ -314,25 +311,15 @@ void FontInstance::Load(uint8_t byte)
     g.width = static_cast<int16_t>(bm.width);
     g.rows = static_cast<int16_t>(bm.rows);
     g.advance = static_cast<int16_t>((slot->advance.x + 32) >> 6);
+    g.mask = static_cast<uint32_t>(masks_.size());
     for (unsigned row = 0; row < bm.rows; ++row) {
-        row_starts_.push_back(static_cast<uint32_t>(spans_.size()));
         const unsigned char* bits = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
-        auto set = [&](unsigned x) {
-            return bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((bits[x >> 3] >> (7 - (x & 7))) & 1) != 0
-                                                       : bits[x] >= 128;
-        };
-        for (unsigned x = 0; x < bm.width;) {
-            if (!set(x)) {
-                ++x;
-                continue;
-            }
-            const unsigned start = x;
-            while (x < bm.width && set(x))
-                ++x;
-            spans_.push_back({static_cast<int16_t>(start), static_cast<int16_t>(x)});
+        for (unsigned x = 0; x < bm.width; ++x) {
+            const bool set = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((bits[x >> 3] >> (7 - (x & 7))) & 1) != 0
+                                                                 : bits[x] >= 128;
+            masks_.push_back(set ? ~0u : 0u);
         }
     }
-    row_starts_.push_back(static_cast<uint32_t>(spans_.size()));
 }
 
 FontInstance& RealizeFont(FontObject& font)

@@ -13,7 +13,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,19 +21,13 @@ namespace win16::gdi {
 
 struct FontObject;
 
-// A run of set pixels in one row of a glyph: columns [x0, x1) from the glyph's left edge.
-struct GlyphSpan {
-    int16_t x0;
-    int16_t x1;
-};
-
 struct Glyph {
     int16_t left = 0;    // from the pen position to the glyph's left column
     int16_t top = 0;     // from the baseline up to the glyph's top row
     int16_t width = 0;
     int16_t rows = 0;
     int16_t advance = 0; // pen movement in pixels
-    uint32_t first_row = 0;
+    uint32_t mask = 0;   // index of its top-left pixel in the instance's masks, rows of `width`
 };
 
 struct FaceMetrics {
@@ -71,11 +64,10 @@ public:
         return glyphs_[byte];
     }
     int16_t Advance(uint8_t byte) { return GlyphOf(byte).advance; }
-    std::span<const GlyphSpan> RowSpans(const Glyph& g, int32_t row) const
+    // One row of a glyph's mask: `width` pixels, each 0 or all ones.
+    const uint32_t* MaskRow(const Glyph& g, int32_t row) const
     {
-        const uint32_t begin = row_starts_[g.first_row + static_cast<uint32_t>(row)];
-        const uint32_t end = row_starts_[g.first_row + static_cast<uint32_t>(row) + 1];
-        return {spans_.data() + begin, end - begin};
+        return masks_.data() + g.mask + static_cast<size_t>(row) * static_cast<size_t>(g.width);
     }
 
 private:
@@ -87,8 +79,7 @@ private:
     std::string face_name_;
     std::array<Glyph, 256> glyphs_{};
     std::array<bool, 256> loaded_{};
-    std::vector<uint32_t> row_starts_; // per glyph row, the index of its first span; one past
-    std::vector<GlyphSpan> spans_;
+    std::vector<uint32_t> masks_;
 };
 
 // The LOGFONT of a stock font (SYSTEM_FONT, ANSI_VAR_FONT, ...).

@@ -26,11 +26,6 @@ void EachPair(uint32_t* dst, const uint32_t* src, int32_t count, Op op)
 
 } // namespace
 
-void FillSpan(uint32_t* row, int32_t x0, int32_t x1, uint32_t pixel)
-{
-    std::fill(row + x0, row + x1, pixel);
-}
-
 void PatternBox(Surface& s, const Box& box, uint8_t rop, uint32_t pattern)
 {
     switch (rop) {
@@ -38,6 +33,8 @@ void PatternBox(Surface& s, const Box& box, uint8_t rop, uint32_t pattern)
     case kRopBlackness:
     case kRopWhiteness: {
         const uint32_t pixel = rop == kRopPatCopy ? pattern : (rop == kRopWhiteness ? kWhitePixel : kBlackPixel);
+        if (box.left == 0 && box.right == s.width) // whole rows are one run of memory
+            return FillSpan(s.Row(box.top), 0, s.width * (box.bottom - box.top), pixel);
         for (int32_t y = box.top; y < box.bottom; ++y)
             FillSpan(s.Row(y), box.left, box.right, pixel);
         return;

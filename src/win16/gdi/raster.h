@@ -12,6 +12,8 @@
 
 #include <pixman.h>
 
+#include <cwchar>
+
 namespace win16::gdi {
 
 constexpr uint8_t Rop3Index(DWORD rop) { return static_cast<uint8_t>((rop >> 16) & 0xFF); }
@@ -55,7 +57,21 @@ inline uint32_t ApplyRop(uint8_t rop, uint32_t p, uint32_t s, uint32_t d)
 }
 
 // Fills pixels [x0, x1) of a row.
-void FillSpan(uint32_t* row, int32_t x0, int32_t x1, uint32_t pixel);
+//
+// glibc's wmemset fills 32-bit units with the widest stores the machine has, as memset does for
+// bytes, where a plain loop is compiled for the baseline instruction set only. The short spans
+// of glyphs are cheaper without the call.
+static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+inline void FillSpan(uint32_t* row, int32_t x0, int32_t x1, uint32_t pixel)
+{
+    constexpr int32_t kShortSpan = 16;
+    if (x1 - x0 < kShortSpan) {
+        for (int32_t x = x0; x < x1; ++x)
+            row[x] = pixel;
+        return;
+    }
+    std::wmemset(reinterpret_cast<wchar_t*>(row + x0), static_cast<wchar_t>(pixel), static_cast<size_t>(x1 - x0));
+}
 // Applies an operation without a source to a box of a surface.
 void PatternBox(Surface& s, const Box& box, uint8_t rop, uint32_t pattern);
 // Applies an operation to `count` destination pixels with their source pixels.

@@ -23,14 +23,13 @@ void PaintGlyphs(DC& dc, FontInstance& font, std::string_view text, const int16_
             continue;
         const int32_t first = std::max(0, part.top - gy);
         const int32_t last = std::min<int32_t>(g.rows, part.bottom - gy);
+        const int32_t x0 = std::max(gx, part.left);
+        const int32_t n = std::min<int32_t>(gx + g.width, part.right) - x0;
         for (int32_t r = first; r < last; ++r) {
-            uint32_t* row = s.Row(gy + r);
-            for (const GlyphSpan& span : font.RowSpans(g, r)) {
-                const int32_t x0 = std::max(gx + span.x0, part.left);
-                const int32_t x1 = std::min(gx + span.x1, part.right);
-                if (x0 < x1)
-                    FillSpan(row, x0, x1, pixel);
-            }
+            uint32_t* dst = s.Row(gy + r) + x0;
+            const uint32_t* mask = font.MaskRow(g, r) + (x0 - gx);
+            for (int32_t k = 0; k < n; ++k)
+                dst[k] = (dst[k] & ~mask[k]) | (pixel & mask[k]);
         }
     }
 }
