@@ -25,8 +25,7 @@ using Clock = std::chrono::steady_clock;
 // Accumulates the time of the measured call and of its floor, and reports both and their ratio.
 class Timing {
 public:
-    template <class F>
-    void Call(F&& f)
+    template <class F> void Call(F&& f)
     {
         const uint64_t before = bench::AllocationCount();
         const auto start = Clock::now();
@@ -34,8 +33,7 @@ public:
         call_ += Clock::now() - start;
         allocations_ += bench::AllocationCount() - before;
     }
-    template <class F>
-    void Floor(F&& f)
+    template <class F> void Floor(F&& f)
     {
         const auto start = Clock::now();
         f();
@@ -47,7 +45,8 @@ public:
         const double n = static_cast<double>(state.iterations());
         state.counters["call_us"] = std::chrono::duration<double, std::micro>(call_).count() / n;
         state.counters["floor_us"] = std::chrono::duration<double, std::micro>(floor_).count() / n;
-        state.counters["vs_floor"] = std::chrono::duration<double>(call_) / std::chrono::duration<double>(floor_);
+        state.counters["vs_floor"] =
+            std::chrono::duration<double>(call_) / std::chrono::duration<double>(floor_);
         state.counters["allocs_per_call"] = static_cast<double>(allocations_) / n;
     }
 
@@ -99,7 +98,9 @@ void OpaqueCellText(benchmark::State& state)
     Timing timing;
     int i = 0;
     for (auto _ : state) {
-        timing.Call([&] { ExtTextOut(screen.hdc, 102, 201, ETO_OPAQUE | ETO_CLIPPED, &cell, text, 20, nullptr); });
+        timing.Call([&] {
+            ExtTextOut(screen.hdc, 102, 201, ETO_OPAQUE | ETO_CLIPPED, &cell, text, 20, nullptr);
+        });
         timing.Floor([&] { std::memset(floor.data(), ++i & 0xFF, floor.size()); });
     }
     timing.Report(state);
@@ -117,23 +118,29 @@ void ScrollOneRow(benchmark::State& state)
     Timing timing;
     for (auto _ : state) {
         timing.Call([&] { ScrollDC(screen.hdc, 0, -kRow, &all, &all, HRGN{}, nullptr); });
-        timing.Floor([&] { std::memmove(floor.data(), floor.data() + size_t{kWidth} * kRow * 4, moved); });
+        timing.Floor(
+            [&] { std::memmove(floor.data(), floor.data() + size_t{kWidth} * kRow * 4, moved); });
     }
     timing.Report(state);
 }
 BENCHMARK(ScrollOneRow)->Unit(benchmark::kMicrosecond);
 
-void ScreenToBitmapBlit(benchmark::State& state)
+// The whole screen into a bitmap of its size (range 0), or back (range 1).
+void ScreenBlit(benchmark::State& state)
 {
     Screen screen;
     HDC memory = CreateCompatibleDC(screen.hdc);
     HBITMAP bitmap = CreateCompatibleBitmap(screen.hdc, kWidth, kHeight);
     HBITMAP old = SelectObject(memory, bitmap);
+    const bool to_screen = state.range(0) == 1;
+    const HDC dest = to_screen ? screen.hdc : memory;
+    const HDC src = to_screen ? memory : screen.hdc;
+    state.SetLabel(to_screen ? "bitmap to screen" : "screen to bitmap");
     std::vector<uint8_t> from(kScreenBytes), to(kScreenBytes);
-    BitBlt(memory, 0, 0, kWidth, kHeight, screen.hdc, 0, 0, SRCCOPY);
+    BitBlt(dest, 0, 0, kWidth, kHeight, src, 0, 0, SRCCOPY);
     Timing timing;
     for (auto _ : state) {
-        timing.Call([&] { BitBlt(memory, 0, 0, kWidth, kHeight, screen.hdc, 0, 0, SRCCOPY); });
+        timing.Call([&] { BitBlt(dest, 0, 0, kWidth, kHeight, src, 0, 0, SRCCOPY); });
         timing.Floor([&] { std::memcpy(to.data(), from.data(), to.size()); });
     }
     timing.Report(state);
@@ -141,27 +148,7 @@ void ScreenToBitmapBlit(benchmark::State& state)
     DeleteObject(bitmap);
     DeleteDC(memory);
 }
-BENCHMARK(ScreenToBitmapBlit)->Unit(benchmark::kMicrosecond);
-
-void BitmapToScreenBlit(benchmark::State& state)
-{
-    Screen screen;
-    HDC memory = CreateCompatibleDC(screen.hdc);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen.hdc, kWidth, kHeight);
-    HBITMAP old = SelectObject(memory, bitmap);
-    std::vector<uint8_t> from(kScreenBytes), to(kScreenBytes);
-    BitBlt(screen.hdc, 0, 0, kWidth, kHeight, memory, 0, 0, SRCCOPY);
-    Timing timing;
-    for (auto _ : state) {
-        timing.Call([&] { BitBlt(screen.hdc, 0, 0, kWidth, kHeight, memory, 0, 0, SRCCOPY); });
-        timing.Floor([&] { std::memcpy(to.data(), from.data(), to.size()); });
-    }
-    timing.Report(state);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-}
-BENCHMARK(BitmapToScreenBlit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScreenBlit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -37,20 +37,20 @@ struct LOGBRUSH {
 constexpr int LF_FACESIZE = 32;
 
 struct LOGFONT {
-    int16_t lfHeight;               //  0  > 0 cell height, < 0 character height, 0 default
-    int16_t lfWidth;                //  2  average character width, 0 = natural
-    int16_t lfEscapement;           //  4
-    int16_t lfOrientation;          //  6
-    int16_t lfWeight;               //  8
-    BYTE lfItalic;                  // 10
-    BYTE lfUnderline;               // 11
-    BYTE lfStrikeOut;               // 12
-    BYTE lfCharSet;                 // 13
-    BYTE lfOutPrecision;            // 14
-    BYTE lfClipPrecision;           // 15
-    BYTE lfQuality;                 // 16
-    BYTE lfPitchAndFamily;          // 17
-    char lfFaceName[LF_FACESIZE];   // 18
+    int16_t lfHeight;             //  0  > 0 cell height, < 0 character height, 0 default
+    int16_t lfWidth;              //  2  average character width, 0 = natural
+    int16_t lfEscapement;         //  4
+    int16_t lfOrientation;        //  6
+    int16_t lfWeight;             //  8
+    BYTE lfItalic;                // 10
+    BYTE lfUnderline;             // 11
+    BYTE lfStrikeOut;             // 12
+    BYTE lfCharSet;               // 13
+    BYTE lfOutPrecision;          // 14
+    BYTE lfClipPrecision;         // 15
+    BYTE lfQuality;               // 16
+    BYTE lfPitchAndFamily;        // 17
+    char lfFaceName[LF_FACESIZE]; // 18
 };
 
 struct BITMAP {
@@ -453,8 +453,8 @@ BOOL BitBlt(HDC dest, int16_t x, int16_t y, int16_t width, int16_t height, HDC s
 BOOL StretchBlt(HDC dest, int16_t x, int16_t y, int16_t width, int16_t height, HDC src,
                 int16_t x_src, int16_t y_src, int16_t width_src, int16_t height_src, DWORD rop);
 // Moves the pixels of `scroll` (null: the whole DC) by (dx, dy), writing only inside `clip`
-// (null: no limit beyond the DC's clip) and the DC's clip. The uncovered part keeps its old pixels and is
-// reported through `update_rgn` and `update_rect` when they are given.
+// (null: no limit beyond the DC's clip) and the DC's clip. The uncovered part keeps its old pixels
+// and is reported through `update_rgn` and `update_rect` when they are given.
 BOOL ScrollDC(HDC hdc, int16_t dx, int16_t dy, const RECT* scroll, const RECT* clip,
               HRGN update_rgn, RECT* update_rect);
 

@@ -49,7 +49,10 @@ void UnpackColour(Surface& s, const uint8_t* bits)
 
 } // namespace
 
-int32_t BitmapRowBytes(const Surface& s) { return s.monochrome ? (s.width + 15) / 16 * 2 : s.width * 4; }
+int32_t BitmapRowBytes(const Surface& s)
+{
+    return s.monochrome ? (s.width + 15) / 16 * 2 : s.width * 4;
+}
 
 std::unique_ptr<BitmapObject> MakeBitmap(int32_t width, int32_t height, bool monochrome)
 {
@@ -79,7 +82,8 @@ HBITMAP CreateBitmapFromPixels(int16_t width, int16_t height, const COLORREF* pi
 
 using namespace win16::gdi;
 
-HBITMAP CreateBitmap(int16_t width, int16_t height, UINT planes, UINT bits_per_pixel, const void* bits)
+HBITMAP CreateBitmap(int16_t width, int16_t height, UINT planes, UINT bits_per_pixel,
+                     const void* bits)
 {
     const bool monochrome = planes == 1 && bits_per_pixel == 1;
     if (width < 0 || height < 0 || (!monochrome && !(planes == 1 && bits_per_pixel == 32)))

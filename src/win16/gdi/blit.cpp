@@ -25,7 +25,10 @@ struct SourceView {
     int32_t stride = 0; // pixels per row
     Box bounds;         // the source coordinates these pixels cover
 
-    const uint32_t* Row(int32_t y) const { return pixels + static_cast<ptrdiff_t>(y - bounds.top) * stride - bounds.left; }
+    const uint32_t* Row(int32_t y) const
+    {
+        return pixels + static_cast<ptrdiff_t>(y - bounds.top) * stride - bounds.left;
+    }
 };
 
 enum class Conversion : uint8_t { None, MonoToColour, ColourToMono };
@@ -82,7 +85,8 @@ SourceView ViewOf(const Surface& s, const Box& box, bool same_surface)
     const int32_t w = box.right - box.left;
     std::vector<uint32_t>& copy = Scratch(1, static_cast<size_t>(w) * (box.bottom - box.top));
     for (int32_t y = box.top; y < box.bottom; ++y)
-        std::copy(s.Row(y) + box.left, s.Row(y) + box.right, copy.data() + static_cast<size_t>(y - box.top) * w);
+        std::copy(s.Row(y) + box.left, s.Row(y) + box.right,
+                  copy.data() + static_cast<size_t>(y - box.top) * w);
     return {copy.data(), w, box};
 }
 
@@ -104,7 +108,8 @@ void CopySameSize(const Blit& b)
     const Box area = Intersection(b.dest_box, OffsetBox(b.src->target->Bounds(), -dx, -dy));
     if (area.IsEmpty())
         return;
-    const SourceView view = ViewOf(*b.src->target, OffsetBox(area, dx, dy), b.src->target == b.dest->target);
+    const SourceView view =
+        ViewOf(*b.src->target, OffsetBox(area, dx, dy), b.src->target == b.dest->target);
     const SourceColours colours = ColoursFor(*b.dest, *b.src);
     Surface& d = *b.dest->target;
     ForEachClipped(*b.dest, area, [&](const Box& part) {
@@ -135,7 +140,8 @@ AxisMap MapAxis(int32_t dest_length, int32_t src_start, int32_t src_length, bool
     m.last.resize(static_cast<size_t>(dest_length));
     for (int32_t i = 0; i < dest_length; ++i) {
         int32_t a = static_cast<int32_t>(int64_t{i} * src_length / dest_length);
-        int32_t e = std::max(a + 1, static_cast<int32_t>(int64_t{i + 1} * src_length / dest_length));
+        int32_t e =
+            std::max(a + 1, static_cast<int32_t>(int64_t{i + 1} * src_length / dest_length));
         if (mirror) {
             const int32_t mirrored_a = src_length - e;
             e = src_length - a;
@@ -150,8 +156,10 @@ AxisMap MapAxis(int32_t dest_length, int32_t src_start, int32_t src_length, bool
 void Stretch(const Blit& b)
 {
     const Box& db = b.dest_box;
-    const AxisMap xs = MapAxis(db.right - db.left, b.src_box.left, b.src_box.right - b.src_box.left, b.mirror_x);
-    const AxisMap ys = MapAxis(db.bottom - db.top, b.src_box.top, b.src_box.bottom - b.src_box.top, b.mirror_y);
+    const AxisMap xs =
+        MapAxis(db.right - db.left, b.src_box.left, b.src_box.right - b.src_box.left, b.mirror_x);
+    const AxisMap ys =
+        MapAxis(db.bottom - db.top, b.src_box.top, b.src_box.bottom - b.src_box.top, b.mirror_y);
     const Box src_area = Intersection(b.src_box, b.src->target->Bounds());
     if (src_area.IsEmpty())
         return;
@@ -237,8 +245,16 @@ void RecordBlit(const DC* dc, const char* call, int16_t x, int16_t y, int16_t w,
         return;
     const RECT rc{x, y, TruncateToInt16(int32_t{x} + w), TruncateToInt16(int32_t{y} + h)};
     Record(*dc, call,
-           {{"x", x}, {"y", y}, {"width", w}, {"height", h}, {"src", HandleToWord(src)}, {"x_src", xs},
-            {"y_src", ys}, {"width_src", ws}, {"height_src", hs}, {"rop", AsLong(rop)}},
+           {{"x", x},
+            {"y", y},
+            {"width", w},
+            {"height", h},
+            {"src", HandleToWord(src)},
+            {"x_src", xs},
+            {"y_src", ys},
+            {"width_src", ws},
+            {"height_src", hs},
+            {"rop", AsLong(rop)}},
            &rc);
 }
 
@@ -254,6 +270,7 @@ BOOL BitBlt(HDC dest, int16_t x, int16_t y, int16_t width, int16_t height, HDC s
 BOOL StretchBlt(HDC dest, int16_t x, int16_t y, int16_t width, int16_t height, HDC src,
                 int16_t x_src, int16_t y_src, int16_t width_src, int16_t height_src, DWORD rop)
 {
-    RecordBlit(FindDC(dest), "StretchBlt", x, y, width, height, src, x_src, y_src, width_src, height_src, rop);
+    RecordBlit(FindDC(dest), "StretchBlt", x, y, width, height, src, x_src, y_src, width_src,
+               height_src, rop);
     return DoBlit(dest, x, y, width, height, src, x_src, y_src, width_src, height_src, rop);
 }

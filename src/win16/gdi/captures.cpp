@@ -23,9 +23,15 @@ Image Capture(const Surface& s, const Box& area)
 
 } // namespace
 
-Image CaptureScreen(const RECT& area) { return Capture(ScreenSurface(), BoxFromRect(area)); }
+Image CaptureScreen(const RECT& area)
+{
+    return Capture(ScreenSurface(), BoxFromRect(area));
+}
 
-Image CaptureScreen() { return Capture(ScreenSurface(), ScreenSurface().Bounds()); }
+Image CaptureScreen()
+{
+    return Capture(ScreenSurface(), ScreenSurface().Bounds());
+}
 
 Image CaptureBitmap(HBITMAP bitmap)
 {

@@ -61,9 +61,15 @@ FontObject& DC::FontObj()
     return *Find<FontObject>(StockFont(SYSTEM_FONT));
 }
 
-FontInstance& DC::Font() { return RealizeFont(FontObj()); }
+FontInstance& DC::Font()
+{
+    return RealizeFont(FontObj());
+}
 
-DC* FindDC(HDC hdc) { return Find<DC>(hdc); }
+DC* FindDC(HDC hdc)
+{
+    return Find<DC>(hdc);
+}
 
 HDC AddDC(DCKind kind, Surface* target)
 {

@@ -8,8 +8,7 @@ namespace win16::gdi {
 namespace {
 
 // Sets one attribute and returns the previous value; `failed` for a handle that names no DC.
-template <class T>
-T SetAttribute(HDC hdc, T DCState::*field, T value, T failed, const char* call)
+template <class T> T SetAttribute(HDC hdc, T DCState::*field, T value, T failed, const char* call)
 {
     DC* dc = FindDC(hdc);
     if (!dc)
@@ -21,8 +20,7 @@ T SetAttribute(HDC hdc, T DCState::*field, T value, T failed, const char* call)
     return previous;
 }
 
-template <class T>
-T GetAttribute(HDC hdc, T DCState::*field, T failed)
+template <class T> T GetAttribute(HDC hdc, T DCState::*field, T failed)
 {
     const DC* dc = FindDC(hdc);
     return dc ? dc->state.*field : failed;
@@ -46,13 +44,19 @@ COLORREF SetTextColor(HDC hdc, COLORREF color)
 {
     return SetAttribute(hdc, &DCState::text_color, color & kColorMask, CLR_INVALID, "SetTextColor");
 }
-COLORREF GetTextColor(HDC hdc) { return GetAttribute(hdc, &DCState::text_color, CLR_INVALID); }
+COLORREF GetTextColor(HDC hdc)
+{
+    return GetAttribute(hdc, &DCState::text_color, CLR_INVALID);
+}
 
 COLORREF SetBkColor(HDC hdc, COLORREF color)
 {
     return SetAttribute(hdc, &DCState::bk_color, color & kColorMask, CLR_INVALID, "SetBkColor");
 }
-COLORREF GetBkColor(HDC hdc) { return GetAttribute(hdc, &DCState::bk_color, CLR_INVALID); }
+COLORREF GetBkColor(HDC hdc)
+{
+    return GetAttribute(hdc, &DCState::bk_color, CLR_INVALID);
+}
 
 int16_t SetBkMode(HDC hdc, int16_t mode)
 {
@@ -60,10 +64,19 @@ int16_t SetBkMode(HDC hdc, int16_t mode)
         return 0;
     return SetAttribute<int16_t>(hdc, &DCState::bk_mode, mode, 0, "SetBkMode");
 }
-int16_t GetBkMode(HDC hdc) { return GetAttribute<int16_t>(hdc, &DCState::bk_mode, 0); }
+int16_t GetBkMode(HDC hdc)
+{
+    return GetAttribute<int16_t>(hdc, &DCState::bk_mode, 0);
+}
 
-UINT SetTextAlign(HDC hdc, UINT align) { return SetAttribute<UINT>(hdc, &DCState::text_align, align, 0, "SetTextAlign"); }
-UINT GetTextAlign(HDC hdc) { return GetAttribute<UINT>(hdc, &DCState::text_align, 0); }
+UINT SetTextAlign(HDC hdc, UINT align)
+{
+    return SetAttribute<UINT>(hdc, &DCState::text_align, align, 0, "SetTextAlign");
+}
+UINT GetTextAlign(HDC hdc)
+{
+    return GetAttribute<UINT>(hdc, &DCState::text_align, 0);
+}
 
 int16_t SetROP2(HDC hdc, int16_t rop2)
 {
@@ -71,7 +84,10 @@ int16_t SetROP2(HDC hdc, int16_t rop2)
         return 0;
     return SetAttribute<int16_t>(hdc, &DCState::rop2, rop2, 0, "SetROP2");
 }
-int16_t GetROP2(HDC hdc) { return GetAttribute<int16_t>(hdc, &DCState::rop2, 0); }
+int16_t GetROP2(HDC hdc)
+{
+    return GetAttribute<int16_t>(hdc, &DCState::rop2, 0);
+}
 
 int16_t SetStretchBltMode(HDC hdc, int16_t mode)
 {
@@ -79,7 +95,10 @@ int16_t SetStretchBltMode(HDC hdc, int16_t mode)
         return 0;
     return SetAttribute<int16_t>(hdc, &DCState::stretch_mode, mode, 0, "SetStretchBltMode");
 }
-int16_t GetStretchBltMode(HDC hdc) { return GetAttribute<int16_t>(hdc, &DCState::stretch_mode, 0); }
+int16_t GetStretchBltMode(HDC hdc)
+{
+    return GetAttribute<int16_t>(hdc, &DCState::stretch_mode, 0);
+}
 
 int16_t SaveDC(HDC hdc)
 {

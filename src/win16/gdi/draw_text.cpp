@@ -108,7 +108,8 @@ Line MakeLine(FontInstance& font, const Paragraph& p, size_t begin, size_t end, 
 }
 
 // Greedy breaking at spaces: as many words as fit, and at least one.
-void WrapParagraph(FontInstance& font, const Paragraph& p, int32_t max_width, UINT format, std::vector<Line>& lines)
+void WrapParagraph(FontInstance& font, const Paragraph& p, int32_t max_width, UINT format,
+                   std::vector<Line>& lines)
 {
     const std::string& text = p.text;
     const std::vector<int16_t> advances = AdvancesOf(font, text, format);
@@ -165,7 +166,8 @@ int32_t LineLeft(const RECT& rc, const Line& line, UINT format)
     return rc.left;
 }
 
-void DrawLines(DC& dc, const std::vector<Line>& lines, const RECT& rc, UINT format, int32_t line_height)
+void DrawLines(DC& dc, const std::vector<Line>& lines, const RECT& rc, UINT format,
+               int32_t line_height)
 {
     FontObject& font_object = dc.FontObj();
     FontInstance& font = RealizeFont(font_object);

@@ -12,39 +12,42 @@ namespace {
 // A rectangle with its corners in either order, as PatBlt and Rectangle accept it.
 Box Normalized(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+    return {std::min(left, right), std::min(top, bottom), std::max(left, right),
+            std::max(top, bottom)};
+}
+
+// FillRect and FrameRect: a rectangle painted with a brush given by the caller, not the DC's.
+// 1 when the brush is a brush (a null brush paints nothing), 0 for anything else.
+template <class Paint>
+int16_t PaintWithBrush(HDC hdc, const char* call, const RECT* rc, HBRUSH brush, Paint paint)
+{
+    DC* dc = FindDC(hdc);
+    if (!dc || !rc)
+        return 0;
+    if (Tracing(*dc))
+        Record(*dc, call, {{"brush", HandleToWord(brush)}}, rc);
+    const std::optional<COLORREF> color = BrushColor(brush);
+    if (!color)
+        return Find<BrushObject>(brush) ? 1 : 0;
+    paint(*dc, dc->ToDevice(BoxFromRect(*rc)), DevicePixel(*dc->target, *color));
+    return 1;
 }
 
 } // namespace
 
 int16_t FillRect(HDC hdc, const RECT* rc, HBRUSH brush)
 {
-    DC* dc = FindDC(hdc);
-    if (!dc || !rc)
-        return 0;
-    if (Tracing(*dc))
-        Record(*dc, "FillRect", {{"brush", HandleToWord(brush)}}, rc);
-    const std::optional<COLORREF> color = BrushColor(brush);
-    if (!color)
-        return Find<BrushObject>(brush) ? 1 : 0;
-    PatternArea(*dc, dc->ToDevice(BoxFromRect(*rc)), kRopPatCopy, DevicePixel(*dc->target, *color));
-    return 1;
+    return PaintWithBrush(hdc, "FillRect", rc, brush, [](DC& dc, const Box& box, uint32_t pixel) {
+        PatternArea(dc, box, kRopPatCopy, pixel);
+    });
 }
 
 int16_t FrameRect(HDC hdc, const RECT* rc, HBRUSH brush)
 {
-    DC* dc = FindDC(hdc);
-    if (!dc || !rc)
-        return 0;
-    if (Tracing(*dc))
-        Record(*dc, "FrameRect", {{"brush", HandleToWord(brush)}}, rc);
-    const std::optional<COLORREF> color = BrushColor(brush);
-    if (!color)
-        return Find<BrushObject>(brush) ? 1 : 0;
-    const uint32_t pixel = DevicePixel(*dc->target, *color);
-    for (const Box& side : FrameBoxes(dc->ToDevice(BoxFromRect(*rc))))
-        PatternArea(*dc, side, kRopPatCopy, pixel);
-    return 1;
+    return PaintWithBrush(hdc, "FrameRect", rc, brush, [](DC& dc, const Box& box, uint32_t pixel) {
+        for (const Box& side : FrameBoxes(box))
+            PatternArea(dc, side, kRopPatCopy, pixel);
+    });
 }
 
 void InvertRect(HDC hdc, const RECT* rc)
@@ -90,7 +93,8 @@ BOOL Rectangle(HDC hdc, int16_t left, int16_t top, int16_t right, int16_t bottom
     // Without a pen Windows fills one pixel less to the right and below: the frame's place.
     const Box inside = ink.visible ? Box{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}
                                    : Box{box.left, box.top, box.right - 1, box.bottom - 1};
-    if (const std::optional<COLORREF> color = BrushColor(dc->state.brush); color && !inside.IsEmpty())
+    if (const std::optional<COLORREF> color = BrushColor(dc->state.brush);
+        color && !inside.IsEmpty())
         PatternArea(*dc, inside, Rop3FromRop2(dc->state.rop2), DevicePixel(*dc->target, *color));
     if (ink.visible) {
         for (const Box& side : FrameBoxes(box))

@@ -81,7 +81,8 @@ const char* GenericFamily(BYTE pitch_and_family)
 bool SameName(std::string_view a, std::string_view b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
     });
 }
 
@@ -115,7 +116,8 @@ FaceFile FindFaceFile(const LOGFONT& lf)
         if (SameName(name, alias.windows_name))
             family = alias.family;
     }
-    const int weight = lf.lfWeight == FW_DONTCARE ? FW_NORMAL : std::clamp<int>(lf.lfWeight, 1, 1000);
+    const int weight =
+        lf.lfWeight == FW_DONTCARE ? FW_NORMAL : std::clamp<int>(lf.lfWeight, 1, 1000);
     const bool italic = lf.lfItalic != 0;
 
     static std::map<std::tuple<std::string, int, bool>, FaceFile> cache;
@@ -155,7 +157,8 @@ FT_Face OpenFace(const FaceFile& file)
     if (auto it = faces.find(file); it != faces.end())
         return it->second;
     FT_Face face = nullptr;
-    if (FT_New_Face(Library(), file.path.c_str(), file.index, &face) != 0 || !FT_IS_SCALABLE(face)) {
+    if (FT_New_Face(Library(), file.path.c_str(), file.index, &face) != 0 ||
+        !FT_IS_SCALABLE(face)) {
         if (face)
             FT_Done_Face(face);
         face = nullptr;
@@ -205,7 +208,8 @@ SizeRequest SizeFor(FT_Face face, const LOGFONT& lf)
     r.width = r.ppem;
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     if (lf.lfWidth > 0 && os2 && os2->xAvgCharWidth > 0) {
-        const double em_width = std::min<int32_t>(lf.lfWidth, kMaxPixelHeight) * upem / os2->xAvgCharWidth;
+        const double em_width =
+            std::min<int32_t>(lf.lfWidth, kMaxPixelHeight) * upem / os2->xAvgCharWidth;
         r.width = std::max<FT_F26Dot6>(64, std::lround(em_width * 64));
     }
     return r;
@@ -214,9 +218,9 @@ SizeRequest SizeFor(FT_Face face, const LOGFONT& lf)
 // Weights of the lowercase letters and the space in running text, per thousand, by which the
 // average character width of a variable-pitch face is taken.
 constexpr std::pair<char, int> kLetterWeights[] = {
-    {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14},
-    {'h', 42}, {'i', 63}, {'j', 3},  {'k', 6},  {'l', 35},  {'m', 20}, {'n', 56},
-    {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49}, {'s', 56},  {'t', 71}, {'u', 31},
+    {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20},  {'g', 14},
+    {'h', 42}, {'i', 63}, {'j', 3},  {'k', 6},  {'l', 35},  {'m', 20},  {'n', 56},
+    {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49}, {'s', 56},  {'t', 71},  {'u', 31},
     {'v', 10}, {'w', 18}, {'x', 3},  {'y', 18}, {'z', 2},   {' ', 166},
 };
 
@@ -266,15 +270,18 @@ void FontInstance::MeasureFace()
     m.internal_leading = static_cast<int16_t>(std::max<long>(0, m.height - std::lround(ppem)));
     const double line_gap = face->height - (face->ascender - face->descender);
     const double extra = (wm.ascent + wm.descent) - (face->ascender - face->descender);
-    m.external_leading = static_cast<int16_t>(std::max<long>(0, std::lround((line_gap - extra) * scale)));
+    m.external_leading =
+        static_cast<int16_t>(std::max<long>(0, std::lround((line_gap - extra) * scale)));
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     m.weight = os2 ? static_cast<int16_t>(os2->usWeightClass)
                    : ((face->style_flags & FT_STYLE_FLAG_BOLD) ? FW_BOLD : FW_NORMAL);
     m.italic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
     m.fixed_pitch = FT_IS_FIXED_WIDTH(face);
     m.family = FamilyOf(face);
-    m.line_thickness = static_cast<int16_t>(std::max<long>(1, std::lround(face->underline_thickness * scale)));
-    m.underline_offset = static_cast<int16_t>(std::max<long>(1, std::lround(-face->underline_position * scale)));
+    m.line_thickness =
+        static_cast<int16_t>(std::max<long>(1, std::lround(face->underline_thickness * scale)));
+    m.underline_offset =
+        static_cast<int16_t>(std::max<long>(1, std::lround(-face->underline_position * scale)));
     m.strikeout_offset = os2 && os2->yStrikeoutPosition > 0
                              ? static_cast<int16_t>(std::lround(os2->yStrikeoutPosition * scale))
                              : static_cast<int16_t>(m.ascent / 3);
@@ -315,8 +322,9 @@ void FontInstance::Load(uint8_t byte)
     for (unsigned row = 0; row < bm.rows; ++row) {
         const unsigned char* bits = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
         for (unsigned x = 0; x < bm.width; ++x) {
-            const bool set = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((bits[x >> 3] >> (7 - (x & 7))) & 1) != 0
-                                                                 : bits[x] >= 128;
+            const bool set = bm.pixel_mode == FT_PIXEL_MODE_MONO
+                                 ? ((bits[x >> 3] >> (7 - (x & 7))) & 1) != 0
+                                 : bits[x] >= 128;
             masks_.push_back(set ? ~0u : 0u);
         }
     }

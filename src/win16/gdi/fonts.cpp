@@ -9,7 +9,8 @@
 namespace win16::gdi {
 namespace {
 
-LOGFONT LogFont(int16_t height, int16_t weight, BYTE charset, BYTE pitch_and_family, const char* face)
+LOGFONT LogFont(int16_t height, int16_t weight, BYTE charset, BYTE pitch_and_family,
+                const char* face)
 {
     LOGFONT lf{};
     lf.lfHeight = height;
@@ -84,9 +85,9 @@ HFONT CreateFont(int16_t height, int16_t width, int16_t escapement, int16_t orie
                  BYTE out_precision, BYTE clip_precision, BYTE quality, BYTE pitch_and_family,
                  const char* face_name)
 {
-    LOGFONT lf{height,         width,         escapement,     orientation, weight,
-               italic,         underline,     strike_out,     charset,     out_precision,
-               clip_precision, quality,       pitch_and_family, {}};
+    LOGFONT lf{height,         width,     escapement,       orientation, weight,
+               italic,         underline, strike_out,       charset,     out_precision,
+               clip_precision, quality,   pitch_and_family, {}};
     if (face_name)
         std::strncpy(lf.lfFaceName, face_name, LF_FACESIZE - 1);
     return CreateFontIndirect(&lf);

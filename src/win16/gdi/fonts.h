@@ -22,8 +22,8 @@ namespace win16::gdi {
 struct FontObject;
 
 struct Glyph {
-    int16_t left = 0;    // from the pen position to the glyph's left column
-    int16_t top = 0;     // from the baseline up to the glyph's top row
+    int16_t left = 0; // from the pen position to the glyph's left column
+    int16_t top = 0;  // from the baseline up to the glyph's top row
     int16_t width = 0;
     int16_t rows = 0;
     int16_t advance = 0; // pen movement in pixels

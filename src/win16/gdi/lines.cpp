@@ -6,7 +6,10 @@ using namespace win16::gdi;
 
 namespace {
 
-DWORD PackPoint(POINT p) { return MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y)); }
+DWORD PackPoint(POINT p)
+{
+    return MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
+}
 
 } // namespace
 
@@ -50,9 +53,14 @@ BOOL LineTo(HDC hdc, int16_t x, int16_t y)
     if (!dc)
         return FALSE;
     if (Tracing(*dc))
-        Record(*dc, "LineTo", {{"x", x}, {"y", y}, {"from_x", dc->state.position.x}, {"from_y", dc->state.position.y}});
+        Record(*dc, "LineTo",
+               {{"x", x},
+                {"y", y},
+                {"from_x", dc->state.position.x},
+                {"from_y", dc->state.position.y}});
     const POINT from = dc->state.position;
-    StrokeLine(*dc, InkOf(*dc), dc->DeviceX(from.x), dc->DeviceY(from.y), dc->DeviceX(x), dc->DeviceY(y));
+    StrokeLine(*dc, InkOf(*dc), dc->DeviceX(from.x), dc->DeviceY(from.y), dc->DeviceX(x),
+               dc->DeviceY(y));
     dc->state.position = {x, y};
     return TRUE;
 }

@@ -19,7 +19,10 @@ constexpr WORD kHandleStep = 4;
 constexpr size_t kMaxSlots = (0x10000 - kFirstHandle) / kHandleStep;
 constexpr int16_t kStockCount = SYSTEM_FIXED_FONT + 1;
 
-WORD HandleFromIndex(size_t index) { return static_cast<WORD>(kFirstHandle + index * kHandleStep); }
+WORD HandleFromIndex(size_t index)
+{
+    return static_cast<WORD>(kFirstHandle + index * kHandleStep);
+}
 
 struct Table {
     std::vector<std::unique_ptr<GdiObject>> slots;
@@ -196,14 +199,32 @@ void ForEachObject(ObjectKind kind, const std::function<void(WORD, GdiObject&)>&
     }
 }
 
-HBITMAP DefaultBitmap() { return InitializedObjects().default_bitmap; }
+HBITMAP DefaultBitmap()
+{
+    return InitializedObjects().default_bitmap;
+}
 
-HPEN StockPen(int16_t index) { return HandleCast<HPEN>(GetStockObject(index)); }
-HBRUSH StockBrush(int16_t index) { return HandleCast<HBRUSH>(GetStockObject(index)); }
-HFONT StockFont(int16_t index) { return HandleCast<HFONT>(GetStockObject(index)); }
+HPEN StockPen(int16_t index)
+{
+    return HandleCast<HPEN>(GetStockObject(index));
+}
+HBRUSH StockBrush(int16_t index)
+{
+    return HandleCast<HBRUSH>(GetStockObject(index));
+}
+HFONT StockFont(int16_t index)
+{
+    return HandleCast<HFONT>(GetStockObject(index));
+}
 
-uint32_t LiveObjectCount() { return InitializedObjects().live_objects; }
-uint32_t LiveDCCount() { return InitializedObjects().live_dcs; }
+uint32_t LiveObjectCount()
+{
+    return InitializedObjects().live_objects;
+}
+uint32_t LiveDCCount()
+{
+    return InitializedObjects().live_dcs;
+}
 
 } // namespace win16::gdi
 
@@ -231,11 +252,26 @@ BOOL DeleteObject(HGDIOBJ obj)
     return TRUE;
 }
 
-BOOL DeleteObject(HPEN obj) { return DeleteObject(HandleCast<HGDIOBJ>(obj)); }
-BOOL DeleteObject(HBRUSH obj) { return DeleteObject(HandleCast<HGDIOBJ>(obj)); }
-BOOL DeleteObject(HFONT obj) { return DeleteObject(HandleCast<HGDIOBJ>(obj)); }
-BOOL DeleteObject(HBITMAP obj) { return DeleteObject(HandleCast<HGDIOBJ>(obj)); }
-BOOL DeleteObject(HRGN obj) { return DeleteObject(HandleCast<HGDIOBJ>(obj)); }
+BOOL DeleteObject(HPEN obj)
+{
+    return DeleteObject(HandleCast<HGDIOBJ>(obj));
+}
+BOOL DeleteObject(HBRUSH obj)
+{
+    return DeleteObject(HandleCast<HGDIOBJ>(obj));
+}
+BOOL DeleteObject(HFONT obj)
+{
+    return DeleteObject(HandleCast<HGDIOBJ>(obj));
+}
+BOOL DeleteObject(HBITMAP obj)
+{
+    return DeleteObject(HandleCast<HGDIOBJ>(obj));
+}
+BOOL DeleteObject(HRGN obj)
+{
+    return DeleteObject(HandleCast<HGDIOBJ>(obj));
+}
 
 int16_t GetObject(HGDIOBJ obj, int16_t cb, void* buffer)
 {
@@ -255,7 +291,19 @@ int16_t GetObject(HGDIOBJ obj, int16_t cb, void* buffer)
     return n;
 }
 
-int16_t GetObject(HPEN obj, int16_t cb, void* buffer) { return GetObject(HandleCast<HGDIOBJ>(obj), cb, buffer); }
-int16_t GetObject(HBRUSH obj, int16_t cb, void* buffer) { return GetObject(HandleCast<HGDIOBJ>(obj), cb, buffer); }
-int16_t GetObject(HFONT obj, int16_t cb, void* buffer) { return GetObject(HandleCast<HGDIOBJ>(obj), cb, buffer); }
-int16_t GetObject(HBITMAP obj, int16_t cb, void* buffer) { return GetObject(HandleCast<HGDIOBJ>(obj), cb, buffer); }
+int16_t GetObject(HPEN obj, int16_t cb, void* buffer)
+{
+    return GetObject(HandleCast<HGDIOBJ>(obj), cb, buffer);
+}
+int16_t GetObject(HBRUSH obj, int16_t cb, void* buffer)
+{
+    return GetObject(HandleCast<HGDIOBJ>(obj), cb, buffer);
+}
+int16_t GetObject(HFONT obj, int16_t cb, void* buffer)
+{
+    return GetObject(HandleCast<HGDIOBJ>(obj), cb, buffer);
+}
+int16_t GetObject(HBITMAP obj, int16_t cb, void* buffer)
+{
+    return GetObject(HandleCast<HGDIOBJ>(obj), cb, buffer);
+}

@@ -29,8 +29,7 @@ struct GdiObject {
     bool stock = false; // never deleted
 };
 
-template <ObjectKind K>
-struct ObjectOf : GdiObject {
+template <ObjectKind K> struct ObjectOf : GdiObject {
     static constexpr ObjectKind kKind = K;
     ObjectOf() : GdiObject(K) {}
 };
@@ -63,20 +62,17 @@ GdiObject* FindObject(WORD handle);
 std::unique_ptr<GdiObject> RemoveObject(WORD handle);
 void ForEachObject(ObjectKind kind, const std::function<void(WORD, GdiObject&)>& f);
 
-template <class T>
-T* Find(WORD handle)
+template <class T> T* Find(WORD handle)
 {
     GdiObject* o = FindObject(handle);
     return o && o->kind == T::kKind ? static_cast<T*>(o) : nullptr;
 }
-template <class T, Handle H>
-T* Find(H handle)
+template <class T, Handle H> T* Find(H handle)
 {
     return Find<T>(HandleToWord(handle));
 }
 
-template <Handle H, class T>
-H AddTyped(std::unique_ptr<T> object)
+template <Handle H, class T> H AddTyped(std::unique_ptr<T> object)
 {
     return WordToHandle<H>(AddObject(std::move(object)));
 }

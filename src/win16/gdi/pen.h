@@ -9,10 +9,10 @@
 namespace win16::gdi {
 
 struct PenInk {
-    bool visible = false;           // false for PS_NULL
-    uint32_t pixel = 0;             // the pen's colour on the surface
-    uint32_t gap_pixel = 0;         // the background colour, for the gaps of styled pens
-    bool opaque_gaps = false;       // gaps are drawn (OPAQUE mode)
+    bool visible = false;            // false for PS_NULL
+    uint32_t pixel = 0;              // the pen's colour on the surface
+    uint32_t gap_pixel = 0;          // the background colour, for the gaps of styled pens
+    bool opaque_gaps = false;        // gaps are drawn (OPAQUE mode)
     std::span<const uint8_t> dashes; // on, off, on, off... run lengths; empty = solid
     uint8_t rop = 0;
 };

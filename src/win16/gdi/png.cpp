@@ -29,8 +29,9 @@ bool WriteRows(FILE* f, const Image& image, std::vector<png_bytep>& rows)
         return false;
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
+                 static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);
@@ -115,8 +116,8 @@ HBITMAP LoadBitmapFromPng(const char* path)
     const std::optional<Image> image = ReadPng(path);
     if (!image)
         return HBITMAP{};
-    return CreateBitmapFromPixels(static_cast<int16_t>(image->width), static_cast<int16_t>(image->height),
-                                  image->pixels.data());
+    return CreateBitmapFromPixels(static_cast<int16_t>(image->width),
+                                  static_cast<int16_t>(image->height), image->pixels.data());
 }
 
 } // namespace win16::gdi

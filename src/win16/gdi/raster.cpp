@@ -7,8 +7,7 @@
 namespace win16::gdi {
 namespace {
 
-template <class Op>
-void EachPixel(Surface& s, const Box& box, Op op)
+template <class Op> void EachPixel(Surface& s, const Box& box, Op op)
 {
     for (int32_t y = box.top; y < box.bottom; ++y) {
         uint32_t* row = s.Row(y);
@@ -17,8 +16,7 @@ void EachPixel(Surface& s, const Box& box, Op op)
     }
 }
 
-template <class Op>
-void EachPair(uint32_t* dst, const uint32_t* src, int32_t count, Op op)
+template <class Op> void EachPair(uint32_t* dst, const uint32_t* src, int32_t count, Op op)
 {
     for (int32_t i = 0; i < count; ++i)
         dst[i] = op(src[i], dst[i]);
@@ -32,7 +30,8 @@ void PatternBox(Surface& s, const Box& box, uint8_t rop, uint32_t pattern)
     case kRopPatCopy:
     case kRopBlackness:
     case kRopWhiteness: {
-        const uint32_t pixel = rop == kRopPatCopy ? pattern : (rop == kRopWhiteness ? kWhitePixel : kBlackPixel);
+        const uint32_t pixel =
+            rop == kRopPatCopy ? pattern : (rop == kRopWhiteness ? kWhitePixel : kBlackPixel);
         if (box.left == 0 && box.right == s.width) // whole rows are one run of memory
             return FillSpan(s.Row(box.top), 0, s.width * (box.bottom - box.top), pixel);
         for (int32_t y = box.top; y < box.bottom; ++y)
@@ -46,7 +45,8 @@ void PatternBox(Surface& s, const Box& box, uint8_t rop, uint32_t pattern)
     case kRopNop:
         return;
     default:
-        return EachPixel(s, box, [rop, pattern](uint32_t d) { return ApplyRop(rop, pattern, 0, d); });
+        return EachPixel(s, box,
+                         [rop, pattern](uint32_t d) { return ApplyRop(rop, pattern, 0, d); });
     }
 }
 
@@ -63,8 +63,9 @@ void CombineRow(uint32_t* dst, const uint32_t* src, int32_t count, uint8_t rop, 
     case kRopSrcPaint:
         return EachPair(dst, src, count, [](uint32_t s, uint32_t d) { return s | d; });
     default:
-        return EachPair(dst, src, count,
-                        [rop, pattern](uint32_t s, uint32_t d) { return ApplyRop(rop, pattern, s, d); });
+        return EachPair(dst, src, count, [rop, pattern](uint32_t s, uint32_t d) {
+            return ApplyRop(rop, pattern, s, d);
+        });
     }
 }
 

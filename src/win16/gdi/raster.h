@@ -16,7 +16,10 @@
 
 namespace win16::gdi {
 
-constexpr uint8_t Rop3Index(DWORD rop) { return static_cast<uint8_t>((rop >> 16) & 0xFF); }
+constexpr uint8_t Rop3Index(DWORD rop)
+{
+    return static_cast<uint8_t>((rop >> 16) & 0xFF);
+}
 constexpr uint8_t kRopPatCopy = 0xF0;
 constexpr uint8_t kRopSrcCopy = 0xCC;
 constexpr uint8_t kRopDstInvert = 0x55;
@@ -43,8 +46,14 @@ constexpr uint8_t Rop3FromRop2(int16_t rop2)
 static_assert(Rop3FromRop2(R2_COPYPEN) == kRopPatCopy && Rop3FromRop2(R2_NOT) == kRopDstInvert &&
               Rop3FromRop2(R2_XORPEN) == kRopPatInvert && Rop3FromRop2(R2_NOP) == kRopNop);
 
-constexpr bool RopUsesSource(uint8_t rop) { return ((rop >> 2) & 0x33) != (rop & 0x33); }
-constexpr bool RopUsesPattern(uint8_t rop) { return ((rop >> 4) & 0x0F) != (rop & 0x0F); }
+constexpr bool RopUsesSource(uint8_t rop)
+{
+    return ((rop >> 2) & 0x33) != (rop & 0x33);
+}
+constexpr bool RopUsesPattern(uint8_t rop)
+{
+    return ((rop >> 4) & 0x0F) != (rop & 0x0F);
+}
 
 inline uint32_t ApplyRop(uint8_t rop, uint32_t p, uint32_t s, uint32_t d)
 {
@@ -70,7 +79,8 @@ inline void FillSpan(uint32_t* row, int32_t x0, int32_t x1, uint32_t pixel)
             row[x] = pixel;
         return;
     }
-    std::wmemset(reinterpret_cast<wchar_t*>(row + x0), static_cast<wchar_t>(pixel), static_cast<size_t>(x1 - x0));
+    std::wmemset(reinterpret_cast<wchar_t*>(row + x0), static_cast<wchar_t>(pixel),
+                 static_cast<size_t>(x1 - x0));
 }
 // Applies an operation without a source to a box of a surface.
 void PatternBox(Surface& s, const Box& box, uint8_t rop, uint32_t pattern);
@@ -79,14 +89,14 @@ void CombineRow(uint32_t* dst, const uint32_t* src, int32_t count, uint8_t rop, 
 
 // Calls f(part) for every part of `area` (device coordinates) inside the DC's clip, and records
 // on the screen what was painted. Returns the bounds of the parts.
-template <class F>
-Box ForEachClipped(DC& dc, const Box& area, F&& f)
+template <class F> Box ForEachClipped(DC& dc, const Box& area, F&& f)
 {
     if (area.IsEmpty())
         return {};
     const Region& clip = dc.Clip();
     int n = 0;
-    const pixman_box32_t* boxes = pixman_region32_rectangles(const_cast<pixman_region32_t*>(clip.Raw()), &n);
+    const pixman_box32_t* boxes =
+        pixman_region32_rectangles(const_cast<pixman_region32_t*>(clip.Raw()), &n);
     Box painted;
     for (int i = 0; i < n; ++i) {
         const Box part = Intersection(area, {boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});

@@ -8,7 +8,8 @@ namespace {
 // A rectangle with its corners in either order, as Windows accepts it.
 Box NormalizedBox(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+    return {std::min(left, right), std::min(top, bottom), std::max(left, right),
+            std::max(top, bottom)};
 }
 
 // The symmetric difference, which pixman does not offer.

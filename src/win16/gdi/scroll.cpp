@@ -20,7 +20,9 @@ void MoveRows(Surface& s, const Box& dest, int32_t dx, int32_t dy)
 {
     const int32_t n = dest.right - dest.left;
     const auto bytes = static_cast<size_t>(n) * sizeof(uint32_t);
-    auto move_row = [&](int32_t y) { std::memmove(s.Row(y) + dest.left, s.Row(y - dy) + dest.left - dx, bytes); };
+    auto move_row = [&](int32_t y) {
+        std::memmove(s.Row(y) + dest.left, s.Row(y - dy) + dest.left - dx, bytes);
+    };
     if (dy > 0) {
         for (int32_t y = dest.bottom - 1; y >= dest.top; --y)
             move_row(y);
@@ -42,16 +44,18 @@ void MoveRegion(Surface& s, const Region& dest, int32_t dx, int32_t dy)
                     static_cast<size_t>(w) * sizeof(uint32_t));
     for (const Box& b : dest.Boxes()) {
         for (int32_t y = b.top; y < b.bottom; ++y) {
-            const uint32_t* from = copy.data() + static_cast<size_t>(y - dy - src.top) * w + (b.left - dx - src.left);
-            std::memcpy(s.Row(y) + b.left, from, static_cast<size_t>(b.right - b.left) * sizeof(uint32_t));
+            const uint32_t* from =
+                copy.data() + static_cast<size_t>(y - dy - src.top) * w + (b.left - dx - src.left);
+            std::memcpy(s.Row(y) + b.left, from,
+                        static_cast<size_t>(b.right - b.left) * sizeof(uint32_t));
         }
     }
 }
 
 } // namespace
 
-BOOL ScrollDC(HDC hdc, int16_t dx, int16_t dy, const RECT* scroll, const RECT* clip, HRGN update_rgn,
-              RECT* update_rect)
+BOOL ScrollDC(HDC hdc, int16_t dx, int16_t dy, const RECT* scroll, const RECT* clip,
+              HRGN update_rgn, RECT* update_rect)
 {
     DC* dc = FindDC(hdc);
     if (!dc)

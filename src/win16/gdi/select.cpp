@@ -6,8 +6,7 @@ namespace win16::gdi {
 namespace {
 
 // Swaps the DC's object of one kind for `obj` when `obj` is an object of that kind.
-template <class Object, Handle H>
-H Swap(HDC hdc, H obj, H DCState::*field)
+template <class Object, Handle H> H Swap(HDC hdc, H obj, H DCState::*field)
 {
     DC* dc = FindDC(hdc);
     if (!dc || !Find<Object>(obj))
@@ -24,9 +23,18 @@ H Swap(HDC hdc, H obj, H DCState::*field)
 
 using namespace win16::gdi;
 
-HPEN SelectObject(HDC hdc, HPEN pen) { return Swap<PenObject>(hdc, pen, &DCState::pen); }
-HBRUSH SelectObject(HDC hdc, HBRUSH brush) { return Swap<BrushObject>(hdc, brush, &DCState::brush); }
-HFONT SelectObject(HDC hdc, HFONT font) { return Swap<FontObject>(hdc, font, &DCState::font); }
+HPEN SelectObject(HDC hdc, HPEN pen)
+{
+    return Swap<PenObject>(hdc, pen, &DCState::pen);
+}
+HBRUSH SelectObject(HDC hdc, HBRUSH brush)
+{
+    return Swap<BrushObject>(hdc, brush, &DCState::brush);
+}
+HFONT SelectObject(HDC hdc, HFONT font)
+{
+    return Swap<FontObject>(hdc, font, &DCState::font);
+}
 
 HBITMAP SelectObject(HDC hdc, HBITMAP bitmap)
 {

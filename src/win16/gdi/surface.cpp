@@ -49,9 +49,15 @@ ScreenView Screen()
     return {s.pixels.data(), s.width, s.height, s.width * 4};
 }
 
-Surface& ScreenSurface() { return TheScreen().surface; }
+Surface& ScreenSurface()
+{
+    return TheScreen().surface;
+}
 
-uint32_t ScreenGeneration() { return TheScreen().generation; }
+uint32_t ScreenGeneration()
+{
+    return TheScreen().generation;
+}
 
 void MarkDirty(const Surface& surface, const Box& box)
 {

@@ -32,7 +32,10 @@ struct Surface {
     uint32_t* Row(int32_t y) { return pixels.data() + static_cast<size_t>(y) * width; }
     const uint32_t* Row(int32_t y) const { return pixels.data() + static_cast<size_t>(y) * width; }
     uint32_t& At(int32_t x, int32_t y) { return Row(y)[x]; }
-    bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    bool Contains(int32_t x, int32_t y) const
+    {
+        return x >= 0 && y >= 0 && x < width && y < height;
+    }
 };
 
 // Makes (or remakes) the screen: width x height pixels, all black, nothing dirty. DCs on the

@@ -37,11 +37,17 @@ std::array<COLORREF, kSysColorCount>& Scheme()
     return scheme;
 }
 
-bool InRange(int16_t index) { return index >= 0 && index < kSysColorCount; }
+bool InRange(int16_t index)
+{
+    return index >= 0 && index < kSysColorCount;
+}
 
 } // namespace
 
-COLORREF SysColor(int16_t index) { return InRange(index) ? Scheme()[index] : 0; }
+COLORREF SysColor(int16_t index)
+{
+    return InRange(index) ? Scheme()[index] : 0;
+}
 
 void SetSysColorValue(int16_t index, COLORREF color)
 {
@@ -49,6 +55,9 @@ void SetSysColorValue(int16_t index, COLORREF color)
         Scheme()[index] = color & kColorMask;
 }
 
-void ResetSysColors() { Scheme() = kDefaultScheme; }
+void ResetSysColors()
+{
+    Scheme() = kDefaultScheme;
+}
 
 } // namespace win16::gdi

@@ -9,8 +9,8 @@
 namespace win16::gdi {
 namespace {
 
-void PaintGlyphs(DC& dc, FontInstance& font, std::string_view text, const int16_t* dx,
-                 int32_t left, int32_t baseline, const Box& part, uint32_t pixel)
+void PaintGlyphs(DC& dc, FontInstance& font, std::string_view text, const int16_t* dx, int32_t left,
+                 int32_t baseline, const Box& part, uint32_t pixel)
 {
     Surface& s = *dc.target;
     int32_t pen = left;
@@ -19,7 +19,8 @@ void PaintGlyphs(DC& dc, FontInstance& font, std::string_view text, const int16_
         const int32_t gx = pen + g.left;
         const int32_t gy = baseline - g.top;
         pen += dx ? dx[i] : g.advance;
-        if (gx >= part.right || gx + g.width <= part.left || gy >= part.bottom || gy + g.rows <= part.top)
+        if (gx >= part.right || gx + g.width <= part.left || gy >= part.bottom ||
+            gy + g.rows <= part.top)
             continue;
         const int32_t first = std::max(0, part.top - gy);
         const int32_t last = std::min<int32_t>(g.rows, part.bottom - gy);
@@ -82,7 +83,8 @@ void PaintRun(DC& dc, FontObject& font_object, std::string_view text, const int1
         PaintLine(dc, left, left + width, baseline - m.strikeout_offset, m.line_thickness, paint);
 }
 
-void PaintUnderline(DC& dc, FontInstance& font, int32_t x0, int32_t x1, int32_t top, const TextPaint& paint)
+void PaintUnderline(DC& dc, FontInstance& font, int32_t x0, int32_t x1, int32_t top,
+                    const TextPaint& paint)
 {
     const FaceMetrics& m = font.Metrics();
     PaintLine(dc, x0, x1, top + m.ascent + m.underline_offset, m.line_thickness, paint);

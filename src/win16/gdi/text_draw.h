@@ -27,6 +27,7 @@ int32_t RunWidth(FontInstance& font, std::string_view text, const int16_t* dx);
 void PaintRun(DC& dc, FontObject& font, std::string_view text, const int16_t* dx, int32_t left,
               int32_t top, const TextPaint& paint);
 // A line of the text colour under the pixels [x0, x1) of a run whose cell starts at `top`.
-void PaintUnderline(DC& dc, FontInstance& font, int32_t x0, int32_t x1, int32_t top, const TextPaint& paint);
+void PaintUnderline(DC& dc, FontInstance& font, int32_t x0, int32_t x1, int32_t top,
+                    const TextPaint& paint);
 
 } // namespace win16::gdi

@@ -28,7 +28,10 @@ std::optional<LONG> TraceRecord::Arg(std::string_view name) const
     return std::nullopt;
 }
 
-bool TracingAll() { return Log().all; }
+bool TracingAll()
+{
+    return Log().all;
+}
 
 void Record(const DC& dc, const char* call, std::initializer_list<TraceArg> args, const RECT* rect,
             std::string_view text)
@@ -55,7 +58,10 @@ void EnableTraceAll(bool on)
     ForEachObject(ObjectKind::DC, [on](WORD, GdiObject& o) { static_cast<DC&>(o).traced = on; });
 }
 
-const std::vector<TraceRecord>& TraceRecords() { return Log().records; }
+const std::vector<TraceRecord>& TraceRecords()
+{
+    return Log().records;
+}
 
 std::vector<TraceRecord> TakeTrace()
 {
@@ -64,6 +70,9 @@ std::vector<TraceRecord> TakeTrace()
     return out;
 }
 
-void ClearTrace() { Log().records.clear(); }
+void ClearTrace()
+{
+    Log().records.clear();
+}
 
 } // namespace win16::gdi

@@ -11,7 +11,10 @@ namespace win16::gdi {
 
 // Whether every DC, present and future, is traced.
 bool TracingAll();
-inline bool Tracing(const DC& dc) { return dc.traced; }
+inline bool Tracing(const DC& dc)
+{
+    return dc.traced;
+}
 
 void Record(const DC& dc, const char* call, std::initializer_list<TraceArg> args,
             const RECT* rect = nullptr, std::string_view text = {});

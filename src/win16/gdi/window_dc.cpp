@@ -25,7 +25,10 @@ HDC CreateSurfaceDC(Origin origin, const Region& visible)
     return hdc;
 }
 
-HDC CreateScreenDC() { return AddDC(DCKind::Screen, &ScreenSurface()); }
+HDC CreateScreenDC()
+{
+    return AddDC(DCKind::Screen, &ScreenSurface());
+}
 
 void SetDCOrigin(HDC hdc, Origin origin)
 {
@@ -68,7 +71,10 @@ bool ReleaseSurfaceDC(HDC hdc)
 
 using namespace win16::gdi;
 
-HDC GetDC(HWND hwnd) { return IsNullHandle(hwnd) ? CreateScreenDC() : HDC{}; }
+HDC GetDC(HWND hwnd)
+{
+    return IsNullHandle(hwnd) ? CreateScreenDC() : HDC{};
+}
 
 int16_t ReleaseDC(HWND hwnd, HDC hdc)
 {

@@ -54,8 +54,8 @@ using BlitTest = GdiTest;
 TEST_F(BlitTest, MonochromeSourceTakesTheDestinationTextAndBackgroundColours)
 {
     MemoryDC mono(hdc_, Checkerboard4x2());
-    SetTextColor(hdc_, kRed);  // for 0 bits
-    SetBkColor(hdc_, kBlue);   // for 1 bits
+    SetTextColor(hdc_, kRed);         // for 0 bits
+    SetBkColor(hdc_, kBlue);          // for 1 bits
     SetTextColor(mono.hdc(), kGreen); // the source DC's colours do not matter
     SetBkColor(mono.hdc(), kGreen);
     win16::gdi::EnableTrace(hdc_);
@@ -93,7 +93,8 @@ TEST_F(BlitTest, MonochromeToMonochromeCopiesTheBits)
     MemoryDC b(hdc_, CreateBitmap(4, 2, 1, 1, nullptr));
     SetTextColor(b.hdc(), kRed);
     BitBlt(b.hdc(), 0, 0, 4, 2, a.hdc(), 0, 0, SRCCOPY);
-    EXPECT_EQ(win16::gdi::CaptureBitmap(b.bitmap()).pixels, win16::gdi::CaptureBitmap(a.bitmap()).pixels);
+    EXPECT_EQ(win16::gdi::CaptureBitmap(b.bitmap()).pixels,
+              win16::gdi::CaptureBitmap(a.bitmap()).pixels);
 }
 
 TEST_F(BlitTest, ColourBitmapsCopyExactly)
@@ -177,7 +178,8 @@ TEST_F(BlitTest, BlitsRespectTheDestinationClip)
     MemoryDC src(hdc_, Gradient(8, 6));
     IntersectClipRect(hdc_, 0, 0, 4, 3);
     BitBlt(hdc_, 0, 0, 8, 6, src.hdc(), 0, 0, SRCCOPY);
-    EXPECT_TRUE(ScreenIs([](int x, int y) { return x < 4 && y < 3 ? RGB(x * 16, y * 16, 100) : kWhite; }));
+    EXPECT_TRUE(
+        ScreenIs([](int x, int y) { return x < 4 && y < 3 ? RGB(x * 16, y * 16, 100) : kWhite; }));
 }
 
 TEST_F(BlitTest, RefusedWithoutASourceWhereOneIsNeeded)
@@ -192,7 +194,8 @@ TEST_F(BlitTest, StretchingUpRepeatsEachPixel)
 {
     MemoryDC src(hdc_, Gradient(4, 3));
     EXPECT_TRUE(StretchBlt(hdc_, 0, 0, 12, 6, src.hdc(), 0, 0, 4, 3, SRCCOPY));
-    EXPECT_TRUE(ScreenIs([](int x, int y) { return x < 12 && y < 6 ? RGB(x / 3 * 16, y / 2 * 16, 100) : kWhite; }));
+    EXPECT_TRUE(ScreenIs(
+        [](int x, int y) { return x < 12 && y < 6 ? RGB(x / 3 * 16, y / 2 * 16, 100) : kWhite; }));
 }
 
 TEST_F(BlitTest, StretchingDownKeepsBlackLinesUnderBlackOnWhite)
@@ -225,7 +228,8 @@ TEST_F(BlitTest, OppositeSignsMirror)
     }));
     Paint(kWhite);
     StretchBlt(hdc_, 0, 0, 4, 3, src.hdc(), 0, 3, 4, -3, SRCCOPY);
-    EXPECT_TRUE(ScreenIs([](int x, int y) { return x < 4 && y < 3 ? RGB(x * 16, (2 - y) * 16, 100) : kWhite; }));
+    EXPECT_TRUE(ScreenIs(
+        [](int x, int y) { return x < 4 && y < 3 ? RGB(x * 16, (2 - y) * 16, 100) : kWhite; }));
 }
 
 TEST_F(BlitTest, MonochromeStretchTakesTheColoursToo)

@@ -110,7 +110,8 @@ TEST_F(DCTest, MemoryDCsStartWithOneMonochromePixel)
     DeleteObject(compatible);
     DeleteObject(probe);
     DeleteObject(original);
-    EXPECT_EQ(GetObject(original, sizeof bm, &bm), sizeof(BITMAP)) << "the shared default bitmap stays";
+    EXPECT_EQ(GetObject(original, sizeof bm, &bm), sizeof(BITMAP))
+        << "the shared default bitmap stays";
     DeleteDC(memory);
     EXPECT_EQ(CreateCompatibleDC(WordToHandle<HDC>(0x1357)), HDC{});
 }
@@ -205,7 +206,8 @@ TEST_F(DCTest, ApplicationClipRegionsCombine)
     const RECT all = Rect(0, 0, kScreenWidth, kScreenHeight);
     FillRect(hdc_, &all, HandleCast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     EXPECT_TRUE(ScreenIs([](int x, int y) {
-        return InRect(Rect(2, 2, 20, 20), x, y) && !InRect(Rect(5, 5, 10, 10), x, y) ? kBlack : kWhite;
+        return InRect(Rect(2, 2, 20, 20), x, y) && !InRect(Rect(5, 5, 10, 10), x, y) ? kBlack
+                                                                                     : kWhite;
     }));
     EXPECT_EQ(IntersectClipRect(hdc_, 30, 30, 40, 40), NULLREGION);
     RECT box{1, 1, 1, 1};

@@ -14,7 +14,11 @@ protected:
         GdiTest::SetUp();
         SetBkColor(hdc_, kRed); // the cells of the text show where each line went
     }
-    int16_t Width(const char* s) { return static_cast<int16_t>(LOWORD(GetTextExtent(hdc_, s, static_cast<int16_t>(std::strlen(s))))); }
+    int16_t Width(const char* s)
+    {
+        return static_cast<int16_t>(
+            LOWORD(GetTextExtent(hdc_, s, static_cast<int16_t>(std::strlen(s)))));
+    }
     int16_t Draw(const char* s, RECT rc, UINT format) { return DrawText(hdc_, s, -1, &rc, format); }
 };
 
@@ -32,7 +36,8 @@ const PlacementCase kPlacementCases[] = {
     {"center_vcenter", DT_CENTER | DT_VCENTER | DT_SINGLELINE},
 };
 
-class DrawTextPlacementTest : public DrawTextTest, public testing::WithParamInterface<PlacementCase> {};
+class DrawTextPlacementTest : public DrawTextTest,
+                              public testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(DrawTextPlacementTest, OneLineSitsWhereTheFormatSays)
 {
@@ -50,24 +55,28 @@ TEST_P(DrawTextPlacementTest, OneLineSitsWhereTheFormatSays)
         top = static_cast<int16_t>(rc.top + (rc.bottom - rc.top - 16) / 2);
     else if (format & DT_BOTTOM)
         top = static_cast<int16_t>(rc.bottom - 16);
-    EXPECT_EQ(InkBounds(kWhite), Rect(left, top, static_cast<int16_t>(left + w), static_cast<int16_t>(top + 16)));
+    EXPECT_EQ(InkBounds(kWhite),
+              Rect(left, top, static_cast<int16_t>(left + w), static_cast<int16_t>(top + 16)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DrawTextPlacementTest, testing::ValuesIn(kPlacementCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, DrawTextPlacementTest, testing::ValuesIn(kPlacementCases),
+                         CaseName());
 
 TEST_F(DrawTextTest, LineBreaksStartLinesOneCellApart)
 {
     const RECT rc = Rect(0, 0, 64, 48);
     EXPECT_EQ(Draw("ab\ncd\r\nef", rc, DT_RIGHT), 48);
     for (int line = 0; line < 3; ++line) {
-        const RECT band = Rect(0, static_cast<int16_t>(line * 16), 64, static_cast<int16_t>(line * 16 + 16));
+        const RECT band =
+            Rect(0, static_cast<int16_t>(line * 16), 64, static_cast<int16_t>(line * 16 + 16));
         const RECT ink = InkBounds(kWhite, band);
         EXPECT_EQ(ink.top, band.top) << line;
         EXPECT_EQ(ink.bottom, band.bottom) << line;
         EXPECT_EQ(ink.right, 64) << "each line aligned on its own: " << line;
     }
     Paint(kWhite);
-    EXPECT_EQ(Draw("ab\r\rcd\n", rc, DT_LEFT), 48) << "CR CR is two breaks; a final break adds no line";
+    EXPECT_EQ(Draw("ab\r\rcd\n", rc, DT_LEFT), 48)
+        << "CR CR is two breaks; a final break adds no line";
 }
 
 TEST_F(DrawTextTest, SingleLineIgnoresBreaksAndVerticalAlignmentNeedsIt)
@@ -84,11 +93,13 @@ TEST_F(DrawTextTest, WordBreakWrapsAtSpacesWithinTheWidth)
     const int16_t two_words = Width("aaa bbb");
     const RECT rc = Rect(0, 0, static_cast<int16_t>(two_words + 2), 48);
     EXPECT_EQ(Draw("aaa bbb ccc", rc, DT_WORDBREAK), 32);
-    EXPECT_EQ(InkBounds(kWhite, Rect(0, 0, 64, 16)), Rect(0, 0, two_words, 16)) << "the space at the break is dropped";
+    EXPECT_EQ(InkBounds(kWhite, Rect(0, 0, 64, 16)), Rect(0, 0, two_words, 16))
+        << "the space at the break is dropped";
     EXPECT_EQ(InkBounds(kWhite, Rect(0, 16, 64, 32)), Rect(0, 16, Width("ccc"), 32));
     Paint(kWhite);
     const RECT narrow = Rect(0, 0, 4, 48);
-    EXPECT_EQ(Draw("aaa bbb", narrow, DT_WORDBREAK | DT_NOCLIP), 32) << "a word wider than the line stays whole";
+    EXPECT_EQ(Draw("aaa bbb", narrow, DT_WORDBREAK | DT_NOCLIP), 32)
+        << "a word wider than the line stays whole";
     EXPECT_EQ(InkBounds(kWhite, Rect(0, 0, 64, 16)).right, Width("aaa"));
 }
 
@@ -96,7 +107,8 @@ TEST_F(DrawTextTest, CalcRectMeasuresWithoutDrawing)
 {
     RECT one = Rect(5, 5, 60, 6);
     EXPECT_EQ(DrawText(hdc_, "Measure", -1, &one, DT_CALCRECT | DT_SINGLELINE), 16);
-    EXPECT_EQ(one, Rect(5, 5, static_cast<int16_t>(5 + Width("Measure")), 21)) << "one line: the right side follows it";
+    EXPECT_EQ(one, Rect(5, 5, static_cast<int16_t>(5 + Width("Measure")), 21))
+        << "one line: the right side follows it";
     RECT several = Rect(5, 5, 60, 6);
     EXPECT_EQ(DrawText(hdc_, "one\ntwo\nthree", -1, &several, DT_CALCRECT), 48);
     EXPECT_EQ(several, Rect(5, 5, 60, 53)) << "several: the width stays, the bottom follows";

@@ -140,7 +140,7 @@ struct FocusCase {
 };
 
 const FocusCase kFocusCases[] = {
-    {"cell", {2, 3, 20, 12}},  {"one_wide", {5, 2, 6, 10}},     {"one_high", {2, 5, 10, 6}},
+    {"cell", {2, 3, 20, 12}},     {"one_wide", {5, 2, 6, 10}},   {"one_high", {2, 5, 10, 6}},
     {"two_by_two", {7, 7, 9, 9}}, {"odd_corner", {3, 4, 14, 9}}, {"clipped", {-5, 40, 70, 60}},
 };
 

@@ -30,16 +30,21 @@ inline std::string ColorName(COLORREF c)
 
 // Names parameterized cases by their `name` field.
 struct CaseName {
-    template <class P>
-    std::string operator()(const testing::TestParamInfo<P>& param) const
+    template <class P> std::string operator()(const testing::TestParamInfo<P>& param) const
     {
         return param.param.name;
     }
 };
 
-inline RECT Rect(int16_t l, int16_t t, int16_t r, int16_t b) { return RECT{l, t, r, b}; }
+inline RECT Rect(int16_t l, int16_t t, int16_t r, int16_t b)
+{
+    return RECT{l, t, r, b};
+}
 
-inline bool InRect(const RECT& rc, int x, int y) { return x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom; }
+inline bool InRect(const RECT& rc, int x, int y)
+{
+    return x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom;
+}
 
 class GdiTest : public testing::Test {
 protected:
@@ -80,9 +85,9 @@ protected:
         for (int y = 0; y < kScreenHeight; ++y) {
             for (int x = 0; x < kScreenWidth; ++x) {
                 if (Pixel(x, y) != expected(x, y))
-                    return testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is "
-                                                       << ColorName(Pixel(x, y)) << ", expected "
-                                                       << ColorName(expected(x, y));
+                    return testing::AssertionFailure()
+                           << "pixel (" << x << ", " << y << ") is " << ColorName(Pixel(x, y))
+                           << ", expected " << ColorName(expected(x, y));
             }
         }
         return testing::AssertionSuccess();
@@ -95,7 +100,8 @@ protected:
     }
 
     // The bounds of the pixels that are not `background`; empty when there are none.
-    static RECT InkBounds(COLORREF background, const RECT& area = Rect(0, 0, kScreenWidth, kScreenHeight))
+    static RECT InkBounds(COLORREF background,
+                          const RECT& area = Rect(0, 0, kScreenWidth, kScreenHeight))
     {
         RECT r{INT16_MAX, INT16_MAX, INT16_MIN, INT16_MIN};
         for (int y = area.top; y < area.bottom; ++y) {

@@ -19,7 +19,8 @@ protected:
         GdiTest::TearDown();
     }
     std::string path_ = (std::filesystem::temp_directory_path() /
-                         ("gdi_image_test_" + std::to_string(::getpid()) + ".png")).string();
+                         ("gdi_image_test_" + std::to_string(::getpid()) + ".png"))
+                            .string();
 };
 
 TEST_F(ImageTest, ScreenWrittenAsPngReadsBackWithTheSamePixels)

@@ -176,7 +176,8 @@ TEST_F(ObjectTest, SelectObjectReturnsThePreviousObjectOfTheKind)
     HBRUSH brush = CreateSolidBrush(kRed);
     EXPECT_EQ(SelectObject(hdc_, pen), HandleCast<HPEN>(GetStockObject(BLACK_PEN)));
     EXPECT_EQ(SelectObject(hdc_, brush), HandleCast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    EXPECT_EQ(SelectObject(hdc_, HandleCast<HGDIOBJ>(GetStockObject(NULL_PEN))), HandleCast<HGDIOBJ>(pen));
+    EXPECT_EQ(SelectObject(hdc_, HandleCast<HGDIOBJ>(GetStockObject(NULL_PEN))),
+              HandleCast<HGDIOBJ>(pen));
     EXPECT_EQ(SelectObject(hdc_, HandleCast<HFONT>(brush)), HFONT{}) << "a brush is not a font";
     EXPECT_EQ(SelectObject(hdc_, WordToHandle<HBRUSH>(COLOR_WINDOW + 1)), HBRUSH{});
     EXPECT_EQ(SelectObject(hdc_, HandleCast<HGDIOBJ>(hdc_)), HGDIOBJ{}) << "a DC is not selectable";

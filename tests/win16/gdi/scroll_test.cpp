@@ -12,7 +12,10 @@ using win16::gdi::Box;
 using win16::gdi::Region;
 
 // Every pixel of the screen has its own colour.
-COLORREF Original(int x, int y) { return RGB(x * 4, y * 5, 0x40); }
+COLORREF Original(int x, int y)
+{
+    return RGB(x * 4, y * 5, 0x40);
+}
 
 struct ScrollCase {
     const char* name;
@@ -55,25 +58,30 @@ TEST_P(ScrollDCTest, MovesExactlyThePixelsItShould)
     // A pixel receives a moved pixel when it is in the clip rectangle and its source was in the
     // scroll rectangle.
     auto receives = [&](int x, int y) {
-        return InRect(clip, x, y) && InRect(scroll, x - c.dx, y - c.dy) && InRect(screen, x - c.dx, y - c.dy);
+        return InRect(clip, x, y) && InRect(scroll, x - c.dx, y - c.dy) &&
+               InRect(screen, x - c.dx, y - c.dy);
     };
     HRGN update = CreateRectRgn(0, 0, 0, 0);
     RECT update_rect{-1, -1, -1, -1};
-    EXPECT_TRUE(ScrollDC(hdc_, c.dx, c.dy, c.scroll ? &*c.scroll : nullptr, c.clip ? &*c.clip : nullptr,
-                         update, &update_rect));
-    EXPECT_TRUE(ScreenIs([&](int x, int y) { return receives(x, y) ? Original(x - c.dx, y - c.dy) : Original(x, y); }));
+    EXPECT_TRUE(ScrollDC(hdc_, c.dx, c.dy, c.scroll ? &*c.scroll : nullptr,
+                         c.clip ? &*c.clip : nullptr, update, &update_rect));
+    EXPECT_TRUE(ScreenIs([&](int x, int y) {
+        return receives(x, y) ? Original(x - c.dx, y - c.dy) : Original(x, y);
+    }));
     // What is left to repaint: the scroll rectangle within the clip that received nothing.
     RECT expected{0, 0, 0, 0};
     bool any = false;
     for (int y = 0; y < kScreenHeight; ++y) {
         for (int x = 0; x < kScreenWidth; ++x) {
             const bool uncovered = InRect(scroll, x, y) && InRect(clip, x, y) && !receives(x, y);
-            EXPECT_EQ(PtInRegion(update, static_cast<int16_t>(x), static_cast<int16_t>(y)), uncovered ? TRUE : FALSE)
+            EXPECT_EQ(PtInRegion(update, static_cast<int16_t>(x), static_cast<int16_t>(y)),
+                      uncovered ? TRUE : FALSE)
                 << x << ", " << y;
             if (!uncovered)
                 continue;
             if (!any)
-                expected = Rect(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + 1), static_cast<int16_t>(y + 1));
+                expected = Rect(static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                static_cast<int16_t>(x + 1), static_cast<int16_t>(y + 1));
             expected.left = std::min<int16_t>(expected.left, static_cast<int16_t>(x));
             expected.right = std::max<int16_t>(expected.right, static_cast<int16_t>(x + 1));
             expected.bottom = static_cast<int16_t>(y + 1);

@@ -16,7 +16,11 @@ protected:
         GetTextMetrics(hdc_, &tm);
         return tm;
     }
-    int16_t Width(const char* s) { return static_cast<int16_t>(LOWORD(GetTextExtent(hdc_, s, static_cast<int16_t>(std::strlen(s))))); }
+    int16_t Width(const char* s)
+    {
+        return static_cast<int16_t>(
+            LOWORD(GetTextExtent(hdc_, s, static_cast<int16_t>(std::strlen(s)))));
+    }
 };
 
 struct AlignCase {
@@ -25,10 +29,14 @@ struct AlignCase {
 };
 
 const AlignCase kAlignCases[] = {
-    {"left_top", TA_LEFT | TA_TOP},          {"right_top", TA_RIGHT | TA_TOP},
-    {"center_top", TA_CENTER | TA_TOP},      {"left_bottom", TA_LEFT | TA_BOTTOM},
-    {"right_bottom", TA_RIGHT | TA_BOTTOM},  {"center_bottom", TA_CENTER | TA_BOTTOM},
-    {"left_baseline", TA_LEFT | TA_BASELINE}, {"right_baseline", TA_RIGHT | TA_BASELINE},
+    {"left_top", TA_LEFT | TA_TOP},
+    {"right_top", TA_RIGHT | TA_TOP},
+    {"center_top", TA_CENTER | TA_TOP},
+    {"left_bottom", TA_LEFT | TA_BOTTOM},
+    {"right_bottom", TA_RIGHT | TA_BOTTOM},
+    {"center_bottom", TA_CENTER | TA_BOTTOM},
+    {"left_baseline", TA_LEFT | TA_BASELINE},
+    {"right_baseline", TA_RIGHT | TA_BASELINE},
     {"center_baseline", TA_CENTER | TA_BASELINE},
 };
 
@@ -57,7 +65,8 @@ TEST_P(TextAlignTest, ReferencePointPlacesTheCell)
         top = static_cast<int16_t>(y - tm.tmAscent);
     else if (align & TA_BOTTOM)
         top = static_cast<int16_t>(y - tm.tmHeight);
-    const RECT cell = Rect(left, top, static_cast<int16_t>(left + w), static_cast<int16_t>(top + tm.tmHeight));
+    const RECT cell =
+        Rect(left, top, static_cast<int16_t>(left + w), static_cast<int16_t>(top + tm.tmHeight));
     EXPECT_EQ(InkBounds(kWhite), cell);
     EXPECT_GT(CountPixels(kBlack, cell), 10) << "the glyphs are inside";
     const auto& trace = win16::gdi::TraceRecords();
@@ -121,8 +130,8 @@ struct ExtentCase {
 };
 
 const ExtentCase kExtentCases[] = {
-    {"system_word", "Grid", SYSTEM_FONT},   {"system_spaces", "a b  c", SYSTEM_FONT},
-    {"system_digits", "12345", SYSTEM_FONT}, {"var_font", "Quite long", ANSI_VAR_FONT},
+    {"system_word", "Grid", SYSTEM_FONT},      {"system_spaces", "a b  c", SYSTEM_FONT},
+    {"system_digits", "12345", SYSTEM_FONT},   {"var_font", "Quite long", ANSI_VAR_FONT},
     {"fixed_font", "fixed!", ANSI_FIXED_FONT}, {"accented", "\xe9t\xe9", SYSTEM_FONT},
 };
 
@@ -167,7 +176,8 @@ TEST_F(TextTest, UpdateCPDrawsAtTheCurrentPositionAndMovesIt)
     EXPECT_EQ(InkBounds(kWhite), Rect(5, 7, static_cast<int16_t>(5 + first + Width("cd")), 7 + 16));
     SetTextAlign(hdc_, TA_UPDATECP | TA_RIGHT);
     TextOut(hdc_, 0, 0, "ef", 2);
-    EXPECT_EQ(GetCurrentPosition(hdc_), MAKELONG(static_cast<WORD>(5 + first + Width("cd") - Width("ef")), 7));
+    EXPECT_EQ(GetCurrentPosition(hdc_),
+              MAKELONG(static_cast<WORD>(5 + first + Width("cd") - Width("ef")), 7));
 }
 
 TEST_F(TextTest, CharacterWidthsGivenByTheCaller)
@@ -199,7 +209,8 @@ TEST_F(TextTest, SystemFontIsABoldVariablePitchFaceSixteenHigh)
     EXPECT_EQ(tm.tmFirstChar, 0x20);
     EXPECT_EQ(tm.tmLastChar, 0xFF);
     char face[LF_FACESIZE];
-    EXPECT_EQ(GetTextFace(hdc_, sizeof face, face), static_cast<int16_t>(std::strlen("DejaVu Sans")));
+    EXPECT_EQ(GetTextFace(hdc_, sizeof face, face),
+              static_cast<int16_t>(std::strlen("DejaVu Sans")));
     EXPECT_STREQ(face, "DejaVu Sans");
     EXPECT_EQ(GetTextFace(hdc_, 4, face), 3) << "truncated to the buffer";
     EXPECT_STREQ(face, "Dej");
@@ -228,7 +239,7 @@ struct HeightCase {
 };
 
 const HeightCase kHeightCases[] = {
-    {"cell_9", 9}, {"cell_13", 13}, {"cell_16", 16}, {"cell_24", 24}, {"cell_40", 40},
+    {"cell_9", 9},  {"cell_13", 13},  {"cell_16", 16},  {"cell_24", 24},  {"cell_40", 40},
     {"char_8", -8}, {"char_11", -11}, {"char_13", -13}, {"char_20", -20}, {"default", 0},
 };
 
@@ -270,7 +281,8 @@ TEST_F(TextTest, FaceNamesMapToDejaVuFamilies)
         {"", FF_ROMAN, "DejaVu Serif"},         {"No Such Face 123", FF_MODERN, "DejaVu Sans Mono"},
     };
     for (const auto& c : cases) {
-        HFONT font = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, c.pitch_and_family, c.asked);
+        HFONT font = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
+                                c.pitch_and_family, c.asked);
         HFONT old = SelectObject(hdc_, font);
         char face[LF_FACESIZE];
         GetTextFace(hdc_, sizeof face, face);
@@ -283,7 +295,8 @@ TEST_F(TextTest, FaceNamesMapToDejaVuFamilies)
 TEST_F(TextTest, WeightAndStyleChooseTheFace)
 {
     auto ink_of = [&](int16_t weight, BYTE italic) {
-        HFONT font = CreateFont(-13, 0, 0, 0, weight, italic, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+        HFONT font =
+            CreateFont(-13, 0, 0, 0, weight, italic, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
         HFONT old = SelectObject(hdc_, font);
         const TEXTMETRIC tm = Metrics();
         Paint(kWhite);
@@ -311,8 +324,10 @@ TEST_F(TextTest, UnderlinedFontsDrawALineUnderTheCell)
     // Some row below the baseline is black across the whole extent and nowhere else.
     bool found = false;
     for (int y = tm.tmAscent; y < tm.tmHeight && !found; ++y)
-        found = CountPixels(kBlack, Rect(3, static_cast<int16_t>(y), static_cast<int16_t>(3 + w), static_cast<int16_t>(y + 1))) == w &&
-                CountPixels(kBlack, Rect(0, static_cast<int16_t>(y), kScreenWidth, static_cast<int16_t>(y + 1))) == w;
+        found = CountPixels(kBlack, Rect(3, static_cast<int16_t>(y), static_cast<int16_t>(3 + w),
+                                         static_cast<int16_t>(y + 1))) == w &&
+                CountPixels(kBlack, Rect(0, static_cast<int16_t>(y), kScreenWidth,
+                                         static_cast<int16_t>(y + 1))) == w;
     EXPECT_TRUE(found);
     SelectObject(hdc_, old);
     DeleteObject(font);
@@ -346,8 +361,8 @@ TEST_F(TextTest, TextOnAMonochromeBitmapTakesBlackOrWhite)
     HDC memory = CreateCompatibleDC(hdc_);
     HBITMAP bitmap = CreateBitmap(40, 16, 1, 1, nullptr);
     HBITMAP old = SelectObject(memory, bitmap);
-    SetBkColor(memory, RGB(250, 250, 0));   // light: white
-    SetTextColor(memory, RGB(0, 0, 160));   // dark: black
+    SetBkColor(memory, RGB(250, 250, 0)); // light: white
+    SetTextColor(memory, RGB(0, 0, 160)); // dark: black
     TextOut(memory, 0, 0, "Mono", 4);
     int black = 0, white = 0;
     for (int y = 0; y < 16; ++y) {
