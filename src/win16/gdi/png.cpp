@@ -63,7 +63,8 @@ bool ReadRows(FILE* f, Image& image)
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     png_read_update_info(png, info);
     const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-    if (w == 0 || h == 0 || w > 32767 || h > 32767)
+    // Sizes a bitmap can take, and no more than 16 M pixels whatever the file says.
+    if (w == 0 || h == 0 || w > 32767 || h > 32767 || uint64_t{w} * h > (uint64_t{1} << 24))
         png_error(png, "size out of range");
     image.width = static_cast<int32_t>(w);
     image.height = static_cast<int32_t>(h);
