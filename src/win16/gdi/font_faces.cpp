@@ -2,10 +2,10 @@
 //
 // The pixel size follows the LOGFONT height rules: a positive height is the cell height
 // (tmHeight, ascent plus descent, internal leading included), a negative one the character
-// height (the em, tmHeight - tmInternalLeading), and 0 the default cell of 16 pixels. Ascent
-// and descent come from the face's Windows metrics (OS/2 usWinAscent and usWinDescent), scaled
-// to the size; for a positive height the descent takes the rounding, so tmHeight is exactly the
-// height asked for.
+// height (the em, tmHeight - tmInternalLeading), and 0 the default cell of 16 pixels. The em is
+// a whole number of pixels. Ascent and descent come from the face's Windows metrics (OS/2
+// usWinAscent and usWinDescent), scaled to the size; for a positive height the descent takes
+// the rounding, so tmHeight is exactly the height asked for.
 #include "win16/gdi/fonts.h"
 
 #include "win16/gdi/codepage.h"
@@ -204,7 +204,8 @@ SizeRequest SizeFor(FT_Face face, const LOGFONT& lf)
     } else {
         ppem = -height;
     }
-    r.ppem = std::max<FT_F26Dot6>(64, std::lround(ppem * 64));
+    // Whole pixels per em, as Windows sizes TrueType faces: the hints are made for them.
+    r.ppem = std::max<FT_F26Dot6>(1, std::lround(ppem)) * 64;
     r.width = r.ppem;
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     if (lf.lfWidth > 0 && os2 && os2->xAvgCharWidth > 0) {

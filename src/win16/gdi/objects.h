@@ -49,7 +49,6 @@ struct FontObject final : ObjectOf<ObjectKind::Font> {
 
 struct BitmapObject final : ObjectOf<ObjectKind::Bitmap> {
     Surface surface;
-    HDC selected_in{}; // the memory DC holding it (the shared default bitmap records none)
 };
 
 struct RegionObject final : ObjectOf<ObjectKind::Region> {
