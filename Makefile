@@ -19,5 +19,9 @@ release: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release
 
+# Every benchmark program, optimised; ratios to the memory floor are printed as counters.
+bench: release
+	@for b in build/release/bin/*_bench; do echo "== $$b"; "$$b" || exit 1; done
+
 clean:
 	rm -rf build

@@ -20,6 +20,23 @@ void Check(pixman_bool_t ok)
 
 } // namespace
 
+Box Intersection(const Box& a, const Box& b)
+{
+    const Box r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+    return r.IsEmpty() ? Box{} : r;
+}
+
+Box BoundsOf(const Box& a, const Box& b)
+{
+    if (a.IsEmpty())
+        return b;
+    if (b.IsEmpty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
 RECT RectFromBox(const Box& b)
 {
     return {Clamp16(b.left), Clamp16(b.top), Clamp16(b.right), Clamp16(b.bottom)};

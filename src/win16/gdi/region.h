@@ -20,6 +20,14 @@ struct Box {
 };
 
 inline Box BoxFromRect(const RECT& rc) { return {rc.left, rc.top, rc.right, rc.bottom}; }
+// The pixels in both boxes (empty when they do not meet).
+Box Intersection(const Box& a, const Box& b);
+// The smallest box holding both; an empty box adds nothing.
+Box BoundsOf(const Box& a, const Box& b);
+inline Box OffsetBox(const Box& b, int32_t dx, int32_t dy)
+{
+    return {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
+}
 // The box as a RECT, with each coordinate clamped to 16 bits.
 RECT RectFromBox(const Box& b);
 
