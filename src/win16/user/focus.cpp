@@ -16,6 +16,7 @@ namespace {
 struct FocusState {
     HWND focus{};
     HWND activating_for{}; // the window SetFocus is activating a top-level window for
+    HWND leaving{};        // the window being sent WM_KILLFOCUS by SetFocus
 };
 
 FocusState& State()
@@ -34,7 +35,8 @@ bool ActivationSetsFocus(HWND hwnd)
 
 void MoveFocusOutOf(HWND root)
 {
-    if (!IsSelfOrDescendant(root, State().focus))
+    // A window destroyed while it is told it loses the focus: the focus is on its way already.
+    if (!IsSelfOrDescendant(root, State().focus) || IsSelfOrDescendant(root, State().leaving))
         return;
     const Window* w = LookupWindow(root);
     const Window* parent = w && w->IsChild() ? LookupWindow(w->parent_) : nullptr;
@@ -72,7 +74,10 @@ HWND SetFocus(HWND hwnd)
     if (current == hwnd)
         return old;
     if (!IsNullHandle(current)) {
+        const HWND outer_leaving = s.leaving;
+        s.leaving = current;
         SendMessage(current, WM_KILLFOCUS, HandleToWord(hwnd), 0);
+        s.leaving = outer_leaving;
         if (s.focus != current)
             return old;
     }

@@ -39,6 +39,19 @@ protected:
     }
 };
 
+// MSG is packed as Windows lays it out, so its LONG and DWORD fields may sit at odd offsets;
+// expectations read them from this copy rather than binding references to them.
+struct MessageFields {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    DWORD time;
+    POINT pt;
+};
+
+inline MessageFields Fields(const MSG& m) { return {m.hwnd, m.message, m.wParam, m.lParam, m.time, m.pt}; }
+
 inline RECT WindowRect(HWND hwnd)
 {
     RECT rc;
