@@ -318,6 +318,14 @@ constexpr BYTE VK_DELETE = 0x2E;
 constexpr BYTE VK_HELP = 0x2F;
 // '0'-'9' are 0x30-0x39 and 'A'-'Z' are 0x41-0x5A.
 constexpr BYTE VK_NUMPAD0 = 0x60;
+constexpr BYTE VK_NUMPAD1 = 0x61;
+constexpr BYTE VK_NUMPAD2 = 0x62;
+constexpr BYTE VK_NUMPAD3 = 0x63;
+constexpr BYTE VK_NUMPAD4 = 0x64;
+constexpr BYTE VK_NUMPAD5 = 0x65;
+constexpr BYTE VK_NUMPAD6 = 0x66;
+constexpr BYTE VK_NUMPAD7 = 0x67;
+constexpr BYTE VK_NUMPAD8 = 0x68;
 constexpr BYTE VK_NUMPAD9 = 0x69;
 constexpr BYTE VK_MULTIPLY = 0x6A;
 constexpr BYTE VK_ADD = 0x6B;
