@@ -69,7 +69,10 @@ struct FarElement<const void> {
     static constexpr uint32_t kSize = 1;
 };
 
-// A typed far pointer: four bytes, trivially copyable, so it can live in packed records.
+// A typed far pointer: four bytes, trivially copyable, so it can live in packed records. It is
+// byte-aligned itself, so that calling its members on a field of a packed record is a valid
+// access wherever the field lies.
+#pragma pack(push, 1)
 template <class T>
 class FarPtr {
 public:
@@ -121,7 +124,9 @@ public:
 private:
     DWORD address_;
 };
+#pragma pack(pop)
 
+static_assert(alignof(FarPtr<int>) == 1);
 static_assert(sizeof(FarPtr<int>) == 4 && std::is_trivially_copyable_v<FarPtr<int>> &&
               std::is_standard_layout_v<FarPtr<int>>);
 

@@ -1,0 +1,25 @@
+#include "win16/harness/keystrokes.h"
+
+#include "win16/user/translate.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace harness {
+
+Keystroke KeystrokeFor(char ch)
+{
+    for (int vk = 1; vk < 256; ++vk) {
+        for (bool shift : {false, true}) {
+            const auto made = win16::user::CharacterOf(static_cast<BYTE>(vk), shift, false, false);
+            if (made && *made == ch)
+                return {static_cast<BYTE>(vk), shift, vk >= 'A' && vk <= 'Z'};
+        }
+    }
+    std::fprintf(stderr, "harness: Type: character 0x%02X cannot be typed on the US keyboard\n",
+                 static_cast<unsigned char>(ch));
+    std::fflush(stderr);
+    std::abort();
+}
+
+} // namespace harness

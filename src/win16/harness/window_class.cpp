@@ -1,0 +1,67 @@
+// harness::WindowClass: a class whose behaviour a test writes as a handler.
+#include "win16/harness.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+namespace harness {
+namespace {
+
+std::string Key(const char* name)
+{
+    std::string key = name;
+    for (char& c : key)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+}
+
+std::map<std::string, WindowClass*>& Registry()
+{
+    static std::map<std::string, WindowClass*> registry;
+    return registry;
+}
+
+} // namespace
+
+WindowClass::WindowClass(HINSTANCE instance, const char* name, UINT style, int16_t window_extra,
+                         HCURSOR cursor, HBRUSH background)
+    : instance_(instance), name_(name)
+{
+    if (!Registry().emplace(Key(name), this).second) {
+        std::fprintf(stderr, "harness: two WindowClass objects named \"%s\"\n", name);
+        std::abort();
+    }
+    WNDCLASS wc{};
+    wc.style = style;
+    wc.lpfnWndProc = Procedure;
+    wc.cbWndExtra = window_extra;
+    wc.hInstance = instance;
+    wc.hCursor = cursor;
+    wc.hbrBackground = background;
+    wc.lpszClassName = name_.c_str();
+    atom_ = RegisterClass(&wc);
+}
+
+WindowClass::~WindowClass()
+{
+    UnregisterClass(name_.c_str(), instance_);
+    Registry().erase(Key(name_.c_str()));
+}
+
+LRESULT WindowClass::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    char name[256];
+    GetClassName(hwnd, name, sizeof name);
+    const auto it = Registry().find(Key(name));
+    if (it != Registry().end() && it->second->handler_) {
+        // A copy: the handler may replace itself.
+        const Handler handler = it->second->handler_;
+        if (const std::optional<LRESULT> answer = handler(hwnd, message, wParam, lParam))
+            return *answer;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace harness
