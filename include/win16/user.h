@@ -10,6 +10,7 @@
 
 #include "win16/far.h"
 #include "win16/kernel.h"
+#include "win16/syscolors.h"
 #include "win16/types.h"
 
 #include <cstddef>
@@ -407,27 +408,7 @@ constexpr int16_t SM_CMETRICS = 43;
 // ---------------------------------------------------------------------------------------------
 // System colours
 
-constexpr int16_t COLOR_SCROLLBAR = 0;
-constexpr int16_t COLOR_BACKGROUND = 1;
-constexpr int16_t COLOR_ACTIVECAPTION = 2;
-constexpr int16_t COLOR_INACTIVECAPTION = 3;
-constexpr int16_t COLOR_MENU = 4;
-constexpr int16_t COLOR_WINDOW = 5;
-constexpr int16_t COLOR_WINDOWFRAME = 6;
-constexpr int16_t COLOR_MENUTEXT = 7;
-constexpr int16_t COLOR_WINDOWTEXT = 8;
-constexpr int16_t COLOR_CAPTIONTEXT = 9;
-constexpr int16_t COLOR_ACTIVEBORDER = 10;
-constexpr int16_t COLOR_INACTIVEBORDER = 11;
-constexpr int16_t COLOR_APPWORKSPACE = 12;
-constexpr int16_t COLOR_HIGHLIGHT = 13;
-constexpr int16_t COLOR_HIGHLIGHTTEXT = 14;
-constexpr int16_t COLOR_BTNFACE = 15;
-constexpr int16_t COLOR_BTNSHADOW = 16;
-constexpr int16_t COLOR_GRAYTEXT = 17;
-constexpr int16_t COLOR_BTNTEXT = 18;
-constexpr int16_t COLOR_INACTIVECAPTIONTEXT = 19;
-constexpr int16_t COLOR_BTNHIGHLIGHT = 20;
+// The COLOR_ indexes are shared with GDI, which takes COLOR_x + 1 wherever a brush is taken.
 constexpr int16_t COLOR_ENDCOLORS = COLOR_BTNHIGHLIGHT;
 
 // ---------------------------------------------------------------------------------------------
@@ -543,6 +524,15 @@ struct MINMAXINFO {
     POINT ptMaxTrackSize; // 16
 };
 
+struct PAINTSTRUCT {
+    HDC hdc;            //  0
+    BOOL fErase;        //  2  nonzero: WM_ERASEBKGND left the background to the application
+    RECT rcPaint;       //  4  bounds of the region being painted, client coordinates
+    BOOL fRestore;      // 12
+    BOOL fIncUpdate;    // 14
+    BYTE rgbReserved[16]; // 16
+};
+
 struct MSG {
     HWND hwnd;      //  0
     UINT message;   //  2
@@ -589,6 +579,15 @@ static_assert(win16::LayoutIs<offsetof(MINMAXINFO, ptMaxSize), 4>());
 static_assert(win16::LayoutIs<offsetof(MINMAXINFO, ptMaxPosition), 8>());
 static_assert(win16::LayoutIs<offsetof(MINMAXINFO, ptMinTrackSize), 12>());
 static_assert(win16::LayoutIs<offsetof(MINMAXINFO, ptMaxTrackSize), 16>());
+
+static_assert(std::is_standard_layout_v<PAINTSTRUCT> && std::is_trivially_copyable_v<PAINTSTRUCT>);
+static_assert(win16::LayoutIs<sizeof(PAINTSTRUCT), 32>());
+static_assert(win16::LayoutIs<offsetof(PAINTSTRUCT, hdc), 0>());
+static_assert(win16::LayoutIs<offsetof(PAINTSTRUCT, fErase), 2>());
+static_assert(win16::LayoutIs<offsetof(PAINTSTRUCT, rcPaint), 4>());
+static_assert(win16::LayoutIs<offsetof(PAINTSTRUCT, fRestore), 12>());
+static_assert(win16::LayoutIs<offsetof(PAINTSTRUCT, fIncUpdate), 14>());
+static_assert(win16::LayoutIs<offsetof(PAINTSTRUCT, rgbReserved), 16>());
 
 static_assert(std::is_standard_layout_v<MSG> && std::is_trivially_copyable_v<MSG>);
 static_assert(win16::LayoutIs<sizeof(MSG), 18>());
@@ -658,6 +657,14 @@ void InvalidateRect(HWND hwnd, const RECT* rc, BOOL erase);
 void ValidateRect(HWND hwnd, const RECT* rc);
 BOOL GetUpdateRect(HWND hwnd, RECT* rc, BOOL erase);
 void UpdateWindow(HWND hwnd);
+
+// Painting. BeginPaint hands out a DC clipped to the update region it takes over (validating
+// it), after WM_NCPAINT when the frame needs drawing and WM_ERASEBKGND when the invalidation
+// asked for erasing; EndPaint releases it. GetDC and ReleaseDC are declared with GDI.
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
+void EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
+// A DC on the whole window rectangle, frame included (origin at its top-left corner).
+HDC GetWindowDC(HWND hwnd);
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,4 +1,5 @@
-// DCs on the screen: the window manager's DCs, GetDC(0), ReleaseDC and CreateDC("DISPLAY").
+// DCs on the screen: the window manager's DCs and CreateDC("DISPLAY"). GetDC and ReleaseDC
+// are USER's, which knows the windows.
 #include "win16/gdi/window_dc.h"
 
 #include <cstring>
@@ -70,19 +71,6 @@ bool ReleaseSurfaceDC(HDC hdc)
 } // namespace win16::gdi
 
 using namespace win16::gdi;
-
-HDC GetDC(HWND hwnd)
-{
-    return IsNullHandle(hwnd) ? CreateScreenDC() : HDC{};
-}
-
-int16_t ReleaseDC(HWND hwnd, HDC hdc)
-{
-    const DC* dc = FindDC(hdc);
-    if (!IsNullHandle(hwnd) || !dc || dc->dc_kind != DCKind::Screen)
-        return 0;
-    return ReleaseSurfaceDC(hdc) ? 1 : 0;
-}
 
 HDC CreateDC(const char* driver, const char*, const char*, const void*)
 {

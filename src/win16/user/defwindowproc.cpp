@@ -4,7 +4,9 @@
 #include "win16/user/classes.h"
 #include "win16/user/far_memory.h"
 #include "win16/user/focus.h"
+#include "win16/gdi.h"
 #include "win16/user/nonclient.h"
+#include "win16/user/nonclient_paint.h"
 #include "win16/user/position.h"
 #include "win16/user/update.h"
 #include "win16/user/window.h"
@@ -114,9 +116,33 @@ LRESULT OnActivate(HWND hwnd, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-// The class brush erases; painting it is the display's part of WM_ERASEBKGND. Without a brush
-// nothing is erased.
-LRESULT OnEraseBackground(const Window& w) { return IsNullHandle(w.class_->background_) ? 0 : 1; }
+// The class brush erases the client area (clipped by the DC to what is being painted). Without
+// a brush nothing is erased and the answer says so.
+LRESULT OnEraseBackground(const Window& w, WPARAM wParam)
+{
+    const HBRUSH brush = w.class_->background_;
+    if (IsNullHandle(brush))
+        return 0;
+    const RECT client{0, 0, static_cast<int16_t>(w.ClientWidth()), static_cast<int16_t>(w.ClientHeight())};
+    FillRect(WordToHandle<HDC>(wParam), &client, brush);
+    return 1;
+}
+
+LRESULT OnPaint(HWND hwnd)
+{
+    PAINTSTRUCT ps;
+    BeginPaint(hwnd, &ps);
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+// A change of activation redraws the caption in the other colours.
+LRESULT OnNcActivate(Window& w)
+{
+    if (w.window_box_ != w.client_box_)
+        w.ncpaint_pending_ = true;
+    return TRUE;
+}
 
 LRESULT OnCancelMode(HWND hwnd)
 {
@@ -139,7 +165,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCCREATE: return OnNcCreate(*w, lParam);
     case WM_NCCALCSIZE: return OnNcCalcSize(*w, wParam, lParam);
     case WM_NCHITTEST: return DefaultHitTest(*w, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-    case WM_NCACTIVATE: return TRUE;
+    case WM_NCACTIVATE: return OnNcActivate(*w);
+    case WM_NCPAINT: PaintNonClient(hwnd); return 0;
     case WM_SETTEXT: w->text_ = ReadFarString(AsDword(lParam), "WM_SETTEXT text"); return TRUE;
     case WM_GETTEXT: return OnGetText(*w, wParam, lParam);
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(std::min<std::size_t>(w->text_.size(), 0x7FFF));
@@ -148,8 +175,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_WINDOWPOSCHANGING: return OnWindowPosChanging(hwnd, w->style_, lParam);
     case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(hwnd, lParam);
     case WM_ACTIVATE: return OnActivate(hwnd, wParam, lParam);
-    case WM_ERASEBKGND: return OnEraseBackground(*w);
-    case WM_PAINT: ValidateWindowRegion(*w, nullptr); return 0;
+    case WM_ERASEBKGND: return OnEraseBackground(*w, wParam);
+    case WM_PAINT: return OnPaint(hwnd);
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_CANCELMODE: return OnCancelMode(hwnd);
     case WM_QUERYENDSESSION:

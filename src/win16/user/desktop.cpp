@@ -1,6 +1,8 @@
 // The desktop's lifetime.
 #include "win16/user/desktop.h"
 
+#include "win16/gdi/surface.h"
+#include "win16/user/paint.h"
 #include "win16/user/window.h"
 
 #include <cstdio>
@@ -43,12 +45,15 @@ void StartDesktop(int16_t width, int16_t height, std::unique_ptr<backend::Backen
 {
     EndDesktop();
     Size() = {width > 0 ? width : kDefaultDesktopWidth, height > 0 ? height : kDefaultDesktopHeight};
+    gdi::ResetScreen(Size().width, Size().height);
     backend::Install(std::move(backend));
+    PaintDesktopBackground(gdi::Region(DesktopWindowRecord().window_box_));
 }
 
 void EndDesktop()
 {
     DestroyRemainingWindows();
+    ResetOpenDCs();
     ClearWindowTable();
     UnregisterApplicationClasses();
     FreeApplicationInstances();

@@ -17,6 +17,7 @@
 #include "win16/user/classes.h"
 #include "win16/user/far_memory.h"
 #include "win16/user/focus.h"
+#include "win16/user/paint.h"
 #include "win16/user/position.h"
 #include "win16/user/update.h"
 #include "win16/user/window.h"
@@ -55,6 +56,13 @@ bool ZOrderChanges(const Window& w, const WINDOWPOS& pos)
     return it != siblings.end() && (it + 1 == siblings.end() || *(it + 1) != w.hwnd_) && after != w.hwnd_;
 }
 
+// A window with a frame draws it again at its next painting.
+void MarkFrameForPainting(Window& w)
+{
+    if (w.window_box_ != w.client_box_ && IsShown(w))
+        w.ncpaint_pending_ = true;
+}
+
 // The window's client area where it has no valid pixels after the change.
 void InvalidateWithin(Window& w, const gdi::Box& old_client, bool moved, bool shown_now)
 {
@@ -68,9 +76,12 @@ void InvalidateWithin(Window& w, const gdi::Box& old_client, bool moved, bool sh
             Window* v = LookupWindow(h);
             InvalidateWindowRegion(*v, gdi::Region(gdi::Box{0, 0, v->ClientWidth(), v->ClientHeight()}),
                                    Erase::Yes);
+            MarkFrameForPainting(*v);
         }
         return;
     }
+    if (width_changed || height_changed)
+        MarkFrameForPainting(w);
     gdi::Region grown(whole);
     grown.Subtract(gdi::Box{0, 0, Width(old_client), Height(old_client)});
     InvalidateWindowRegion(w, grown, Erase::Yes);
@@ -124,8 +135,12 @@ bool Apply(HWND hwnd, WINDOWPOS& pos, DWORD pos_far)
         w->style_ |= WS_VISIBLE;
     if (pos.flags & SWP_HIDEWINDOW)
         w->style_ &= ~WS_VISIBLE;
-    if (!(pos.flags & SWP_NOREDRAW))
+    if (!(pos.flags & SWP_NOREDRAW)) {
         Repaint(*w, old_window, old_client, was_shown, z_changed);
+        if (pos.flags & SWP_FRAMECHANGED)
+            MarkFrameForPainting(*w);
+    }
+    UpdateOpenDCs();
     return true;
 }
 

@@ -1,6 +1,7 @@
 // InvalidateRect, ValidateRect, GetUpdateRect, UpdateWindow.
 #include "win16/user/update.h"
 
+#include "win16/user/paint.h"
 #include "win16/user/window.h"
 
 namespace win16::user {
@@ -20,7 +21,7 @@ HWND FirstNeedingPaint(HWND hwnd, HWND filter)
     const Window* w = LookupWindow(hwnd);
     if (!w || !(w->style_ & WS_VISIBLE))
         return HWND{};
-    if (!w->update_.IsEmpty() && (IsNullHandle(filter) || filter == hwnd))
+    if ((!w->update_.IsEmpty() || w->ncpaint_pending_) && (IsNullHandle(filter) || filter == hwnd))
         return hwnd;
     for (HWND child : w->children_) {
         const HWND found = FirstNeedingPaint(child, filter);
@@ -54,34 +55,44 @@ void InvalidateWindowRegion(Window& w, const win16::gdi::Region& client_region, 
 
 void ValidateWindowRegion(Window& w, const win16::gdi::Region* client_region)
 {
-    if (client_region)
+    if (client_region) {
         w.update_.Subtract(*client_region);
-    else
+    } else {
         w.update_.Clear();
+        w.ncpaint_pending_ = false;
+    }
     if (w.update_.IsEmpty())
         w.erase_pending_ = false;
 }
 
 void ExposeScreenRegion(HWND hwnd, const win16::gdi::Region& screen)
 {
+    if (IsDesktop(hwnd)) {
+        const Window& desktop = DesktopWindowRecord();
+        PaintDesktopBackground(screen);
+        for (HWND child : std::vector<HWND>(desktop.children_))
+            ExposeScreenRegion(child, screen);
+        return;
+    }
     Window* w = LookupWindow(hwnd);
-    if (!w || !(w->style_ & WS_VISIBLE))
+    if (!w || !IsShown(*w))
         return;
     win16::gdi::Region under = screen;
     under.Intersect(w->window_box_);
     if (under.IsEmpty())
         return;
     win16::gdi::Region client = under;
-    client.Offset(-w->client_box_.left, -w->client_box_.top);
-    if (IsShown(*w)) {
-        client.Intersect(ClientArea(*w));
-        w->update_.Union(client);
-        if (!client.IsEmpty())
-            w->erase_pending_ = true;
+    client.Intersect(w->client_box_);
+    if (!(win16::gdi::Region(under).Subtract(w->client_box_)).IsEmpty())
+        w->ncpaint_pending_ = true;
+    if (!client.IsEmpty()) {
+        win16::gdi::Region local = client;
+        local.Offset(-w->client_box_.left, -w->client_box_.top);
+        w->update_.Union(local);
+        w->erase_pending_ = true;
     }
-    under.Intersect(w->client_box_);
     for (HWND child : std::vector<HWND>(w->children_))
-        ExposeScreenRegion(child, under);
+        ExposeScreenRegion(child, client);
 }
 
 HWND WindowNeedingPaint(HWND filter) { return FirstNeedingPaint(DesktopHandle(), filter); }
@@ -117,12 +128,16 @@ void ValidateRect(HWND hwnd, const RECT* rc)
     }
 }
 
-BOOL GetUpdateRect(HWND hwnd, RECT* rc, BOOL)
+BOOL GetUpdateRect(HWND hwnd, RECT* rc, BOOL erase)
 {
-    const Window* w = LookupWindow(hwnd);
+    Window* w = LookupWindow(hwnd);
     const bool has_update = w && !w->update_.IsEmpty();
     if (rc)
         *rc = has_update ? win16::gdi::RectFromBox(w->update_.Bounds()) : RECT{};
+    if (has_update && erase && w->erase_pending_) {
+        w->erase_pending_ = false;
+        EraseBackground(hwnd, w->update_);
+    }
     return has_update ? TRUE : FALSE;
 }
 

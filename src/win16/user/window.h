@@ -42,6 +42,8 @@ struct Window {
     std::vector<uint8_t> extra_;
     gdi::Region update_;
     bool erase_pending_ = false;
+    // The frame needs drawing: BeginPaint sends WM_NCPAINT first, and the window gets WM_PAINT.
+    bool ncpaint_pending_ = false;
     // A top-level window gets its first WM_SIZE and WM_MOVE at its first showing.
     bool size_move_pending_ = false;
     bool destroying_ = false;

@@ -168,7 +168,7 @@ TEST_F(SetWindowPosTest, MoveWindowRepaintsAtOnceWhenAsked)
     MoveWindow(child, 5, 5, 60, 60, TRUE);
     EXPECT_THAT(NamesWithout(spy, child, {}),
                 ElementsAre("WM_WINDOWPOSCHANGING", "WM_NCCALCSIZE", "WM_WINDOWPOSCHANGED",
-                            "WM_MOVE", "WM_SIZE", "WM_PAINT"));
+                            "WM_MOVE", "WM_SIZE", "WM_PAINT", "WM_ERASEBKGND"));
     spy.Clear();
     MoveWindow(child, 6, 6, 60, 60, FALSE);
     EXPECT_EQ(spy.Count(WM_PAINT), 0u);

@@ -1,0 +1,11 @@
+// The default drawing of the non-client area.
+#pragma once
+
+#include "win16/user.h"
+
+namespace win16::user {
+
+// Draws the frame and caption of the window's style (DefWindowProc's WM_NCPAINT).
+void PaintNonClient(HWND hwnd);
+
+} // namespace win16::user
