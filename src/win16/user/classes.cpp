@@ -4,10 +4,10 @@
 #include "win16/user/desktop.h"
 #include "win16/user/far_memory.h"
 #include "win16/user/instances.h"
+#include "win16/user/names.h"
 #include "win16/user/window.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -30,13 +30,7 @@ ClassTable& Table()
     return table;
 }
 
-std::string Key(const char* name)
-{
-    std::string key = name;
-    for (char& c : key)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return key;
-}
+std::string Key(const char* name) { return UpperCaseName(name); }
 
 bool SameName(const WindowClass& c, const std::string& key) { return Key(c.name_.c_str()) == key; }
 

@@ -2,9 +2,9 @@
 
 #include "win16/far.h"
 #include "win16/kernel.h"
+#include "win16/user/segment.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,18 +15,8 @@ namespace {
 constexpr uint32_t kSegmentBytes = kMaxSegmentSize;
 
 struct DataSegment {
-    std::array<uint8_t, kSegmentBytes> bytes{};
-    WORD selector = 0;
+    UserSegment segment{"USER data segment"};
     uint32_t top = 0;
-
-    DataSegment()
-    {
-        selector = AllocSelector(bytes.data(), kSegmentBytes, "USER data segment");
-        if (!selector) {
-            std::fprintf(stderr, "win16: no selector left for USER's data segment\n");
-            std::abort();
-        }
-    }
 };
 
 DataSegment& Segment()
@@ -43,8 +33,8 @@ FarScratch::FarScratch(uint32_t bytes, const char* what) : bytes_(RoundUp(std::m
 {
     DataSegment& s = Segment();
     if (s.top + bytes_ <= kSegmentBytes) {
-        far_ = MakeFar(s.selector, static_cast<WORD>(s.top));
-        host_ = s.bytes.data() + s.top;
+        far_ = MakeFar(s.segment.selector, static_cast<WORD>(s.top));
+        host_ = s.segment.bytes.data() + s.top;
         s.top += bytes_;
         std::memset(host_, 0, bytes_);
         return;
