@@ -79,12 +79,13 @@ bool IsSelfOrDescendant(HWND ancestor, HWND hwnd)
     return false;
 }
 
+// A child of the desktop window itself is its own top-level window.
 HWND TopLevelOf(HWND hwnd)
 {
     const Window* w = LookupWindow(hwnd);
     while (w && w->IsChild()) {
         const Window* p = LookupWindow(w->parent_);
-        if (!p)
+        if (!p || IsDesktop(p->hwnd_))
             break;
         w = p;
     }
