@@ -114,8 +114,9 @@ LRESULT OnActivate(HWND hwnd, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-// The class brush erases; painting it is the display's part of WM_ERASEBKGND. Without a brush
-// nothing is erased.
+// Erasing fills the client area of the DC in wParam with the class brush. Until device contexts
+// exist nothing is filled: the answer only says whether the class erases (a class without a
+// brush never does).
 LRESULT OnEraseBackground(const Window& w) { return IsNullHandle(w.class_->background_) ? 0 : 1; }
 
 LRESULT OnCancelMode(HWND hwnd)

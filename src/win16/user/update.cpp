@@ -117,6 +117,8 @@ void ValidateRect(HWND hwnd, const RECT* rc)
     }
 }
 
+// With bErase, Windows sends a pending WM_ERASEBKGND now; that needs a device context, so it
+// comes with BeginPaint. The region and its bounds are answered either way.
 BOOL GetUpdateRect(HWND hwnd, RECT* rc, BOOL)
 {
     const Window* w = LookupWindow(hwnd);

@@ -1,6 +1,8 @@
 // Window classes: registration scopes, lookup order, class information.
 #include "user_fixture.h"
 
+#include "win16/user/classes.h"
+
 namespace user_test {
 namespace {
 
@@ -142,6 +144,23 @@ TEST_F(ClassTest, ClassWordsChangeTheClassForAllItsWindows)
     const HWND c = CreateWindow("Words", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0));
     EXPECT_EQ(ProcOf(c), ProcB) << "new windows take the new procedure";
     EXPECT_EQ(ProcOf(a), ProcA) << "existing windows keep theirs";
+}
+
+TEST_F(ClassTest, SystemClassesAreSeenByEveryInstanceAfterItsOwnClasses)
+{
+    // System classes last for the process: the name is this test's own.
+    const WNDCLASS system = Describe(HINSTANCE{}, "SystemForClassTest", ProcB);
+    ASSERT_NE(win16::user::RegisterSystemClass(system), nullptr);
+    EXPECT_EQ(win16::user::RegisterSystemClass(system), nullptr) << "registered once";
+    const HINSTANCE other = desktop_.CreateInstance("OTHER");
+    EXPECT_EQ(ProcOf(CreateWindow("systemforclasstest", "", WS_POPUP, 0, 0, 1, 1, HWND{}, HMENU{}, other, LPVOID(0))), ProcB);
+    const WNDCLASS local = Describe(app_, "SystemForClassTest", ProcA);
+    ASSERT_NE(RegisterClass(&local), 0) << "an application may use the name for its own class";
+    EXPECT_EQ(ProcOf(CreateWindow("SystemForClassTest", "", WS_POPUP, 0, 0, 1, 1, HWND{}, HMENU{}, app_, LPVOID(0))), ProcA);
+    EXPECT_FALSE(UnregisterClass("SystemForClassTest", other)) << "system classes stay";
+    WNDCLASS info;
+    EXPECT_TRUE(GetClassInfo(HINSTANCE{}, "SystemForClassTest", &info));
+    EXPECT_EQ(info.lpfnWndProc, ProcB);
 }
 
 TEST(ClassTeardownTest, DesktopTeardownUnregistersApplicationClasses)

@@ -28,6 +28,40 @@ TEST_F(CreateWindowTest, TopLevelSequenceDefersSizeAndMoveToTheFirstShowing)
     EXPECT_EQ(spy.Count(WM_SIZE), 0u) << "only the first showing sends WM_SIZE";
 }
 
+TEST_F(CreateWindowTest, ShowWindowActsOnAChangeOnlyAndAnswersThePreviousVisibility)
+{
+    const HWND parent = Frame();
+    const HWND child = Child(parent, 0, 0, 10, 10, 1, WS_CHILD);
+    harness::MessageSpy spy(child);
+    EXPECT_EQ(ShowWindow(child, SW_SHOW), FALSE);
+    EXPECT_TRUE(IsWindowVisible(child));
+    EXPECT_EQ(spy.Count(WM_WINDOWPOSCHANGING), 1u);
+    spy.Clear();
+    EXPECT_EQ(ShowWindow(child, SW_SHOWNORMAL), TRUE);
+    EXPECT_TRUE(spy.Messages().empty()) << "already visible: nothing is sent";
+    EXPECT_EQ(ShowWindow(child, SW_HIDE), TRUE);
+    EXPECT_FALSE(IsWindowVisible(child));
+    EXPECT_EQ(spy.Of(WM_SHOWWINDOW).front().wParam, FALSE);
+    ShowWindow(parent, SW_HIDE);
+    ShowWindow(child, SW_SHOW);
+    EXPECT_FALSE(IsWindowVisible(child)) << "visible needs every ancestor visible";
+    EXPECT_NE(AsDword(GetWindowLong(child, GWL_STYLE)) & WS_VISIBLE, 0u);
+}
+
+TEST_F(CreateWindowTest, ShowingAChildNeitherMovesNorActivates)
+{
+    const HWND parent = Frame();
+    const HWND child = Child(parent, 0, 0, 10, 10, 1, WS_CHILD);
+    UINT flags = 0;
+    child_class_.SetHandler([&](HWND, UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        if (msg == WM_WINDOWPOSCHANGING)
+            flags = win16::FarPtr<WINDOWPOS>(AsDword(lParam))->flags;
+        return std::nullopt;
+    });
+    ShowWindow(child, SW_SHOW);
+    EXPECT_EQ(flags, SWP_SHOWWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 TEST_F(CreateWindowTest, ChildSequenceEndsWithParentNotifyThenShowing)
 {
     const HWND parent = Frame();
