@@ -10,7 +10,10 @@
 namespace harness {
 namespace {
 
-std::string Key(const char* name) { return win16::user::UpperCaseName(name); }
+std::string Key(const char* name)
+{
+    return win16::user::UpperCaseName(name);
+}
 
 std::map<std::string, WindowClass*>& Registry()
 {

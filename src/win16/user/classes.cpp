@@ -30,14 +30,21 @@ ClassTable& Table()
     return table;
 }
 
-std::string Key(const char* name) { return UpperCaseName(name); }
+std::string Key(const char* name)
+{
+    return UpperCaseName(name);
+}
 
-bool SameName(const WindowClass& c, const std::string& key) { return Key(c.name_.c_str()) == key; }
+bool SameName(const WindowClass& c, const std::string& key)
+{
+    return Key(c.name_.c_str()) == key;
+}
 
 ATOM AtomFor(const std::string& key)
 {
     auto& atoms = Table().atoms;
-    const auto [it, inserted] = atoms.try_emplace(key, static_cast<ATOM>(kFirstAtom + atoms.size()));
+    const auto [it, inserted] =
+        atoms.try_emplace(key, static_cast<ATOM>(kFirstAtom + atoms.size()));
     return it->second;
 }
 
@@ -121,7 +128,10 @@ WindowClass& DesktopClass()
     return desktop;
 }
 
-void UnregisterApplicationClasses() { Table().application.clear(); }
+void UnregisterApplicationClasses()
+{
+    Table().application.clear();
+}
 
 } // namespace win16::user
 

@@ -42,7 +42,8 @@ void DestroyRemainingWindows()
 void StartDesktop(int16_t width, int16_t height, std::unique_ptr<backend::Backend> backend)
 {
     EndDesktop();
-    Size() = {width > 0 ? width : kDefaultDesktopWidth, height > 0 ? height : kDefaultDesktopHeight};
+    Size() = {width > 0 ? width : kDefaultDesktopWidth,
+              height > 0 ? height : kDefaultDesktopHeight};
     backend::Install(std::move(backend));
 }
 
@@ -65,7 +66,13 @@ void EndDesktop()
     Size() = {};
 }
 
-int16_t DesktopWidth() { return Size().width; }
-int16_t DesktopHeight() { return Size().height; }
+int16_t DesktopWidth()
+{
+    return Size().width;
+}
+int16_t DesktopHeight()
+{
+    return Size().height;
+}
 
 } // namespace win16::user

@@ -25,11 +25,15 @@ DataSegment& Segment()
     return segment;
 }
 
-constexpr uint32_t RoundUp(uint32_t n) { return (n + 1) & ~uint32_t{1}; }
+constexpr uint32_t RoundUp(uint32_t n)
+{
+    return (n + 1) & ~uint32_t{1};
+}
 
 } // namespace
 
-FarScratch::FarScratch(uint32_t bytes, const char* what) : bytes_(RoundUp(std::max<uint32_t>(bytes, 1)))
+FarScratch::FarScratch(uint32_t bytes, const char* what)
+    : bytes_(RoundUp(std::max<uint32_t>(bytes, 1)))
 {
     DataSegment& s = Segment();
     if (s.top + bytes_ <= kSegmentBytes) {
@@ -68,7 +72,8 @@ std::string ReadFarString(DWORD far, const char* what)
     if (far == 0)
         return "";
     const uint32_t available = FarBytesAvailable(far);
-    const char* p = available ? static_cast<const char*>(ResolveFar(far, available, what)) : nullptr;
+    const char* p =
+        available ? static_cast<const char*>(ResolveFar(far, available, what)) : nullptr;
     const void* zero = p ? std::memchr(p, 0, available) : nullptr;
     if (!zero)
         GeneralProtectionFault(far, available + 1, what);

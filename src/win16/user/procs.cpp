@@ -35,8 +35,7 @@ ProcSegment& Segment()
     return segment;
 }
 
-template <class Proc>
-LONG SlotAddress(std::map<Proc, WORD>& slots, Proc proc, Proc Slot::*field)
+template <class Proc> LONG SlotAddress(std::map<Proc, WORD>& slots, Proc proc, Proc Slot::*field)
 {
     if (!proc)
         return 0;
@@ -65,7 +64,10 @@ const Slot* SlotAt(LONG value)
 
 } // namespace
 
-LONG WndProcToLong(WNDPROC proc) { return SlotAddress(Segment().window_slots, proc, &Slot::window); }
+LONG WndProcToLong(WNDPROC proc)
+{
+    return SlotAddress(Segment().window_slots, proc, &Slot::window);
+}
 
 WNDPROC LongToWndProc(LONG value)
 {
@@ -73,7 +75,10 @@ WNDPROC LongToWndProc(LONG value)
     return slot ? slot->window : nullptr;
 }
 
-LONG TimerProcToLong(TIMERPROC proc) { return SlotAddress(Segment().timer_slots, proc, &Slot::timer); }
+LONG TimerProcToLong(TIMERPROC proc)
+{
+    return SlotAddress(Segment().timer_slots, proc, &Slot::timer);
+}
 
 TIMERPROC LongToTimerProc(LONG value)
 {

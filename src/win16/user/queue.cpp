@@ -107,7 +107,10 @@ bool RetrieveMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
     return true;
 }
 
-void PostNext(const MSG& msg) { Queue().posted.push_front(msg); }
+void PostNext(const MSG& msg)
+{
+    Queue().posted.push_front(msg);
+}
 
 void FlushPostedMessages(HWND root)
 {
@@ -117,7 +120,10 @@ void FlushPostedMessages(HWND root)
                  posted.end());
 }
 
-void ResetQueue() { Queue() = {}; }
+void ResetQueue()
+{
+    Queue() = {};
+}
 
 } // namespace win16::user
 
@@ -170,10 +176,22 @@ LRESULT DispatchMessage(const MSG* msg)
     return DeliverMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
-void PostQuitMessage(int16_t exit_code) { Queue().quit = exit_code; }
+void PostQuitMessage(int16_t exit_code)
+{
+    Queue().quit = exit_code;
+}
 
-DWORD GetMessagePos() { return Queue().last_pos; }
+DWORD GetMessagePos()
+{
+    return Queue().last_pos;
+}
 
-LONG GetMessageTime() { return Queue().last_time; }
+LONG GetMessageTime()
+{
+    return Queue().last_time;
+}
 
-DWORD GetTickCount() { return win16::backend::Current().Now(); }
+DWORD GetTickCount()
+{
+    return win16::backend::Current().Now();
+}

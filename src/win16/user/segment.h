@@ -14,7 +14,8 @@ struct UserSegment {
     std::array<uint8_t, kMaxSegmentSize> bytes{};
     WORD selector = 0;
 
-    explicit UserSegment(const char* owner) : selector(AllocSelector(bytes.data(), kMaxSegmentSize, owner))
+    explicit UserSegment(const char* owner)
+        : selector(AllocSelector(bytes.data(), kMaxSegmentSize, owner))
     {
         if (!selector) {
             std::fprintf(stderr, "win16: no selector left for %s\n", owner);

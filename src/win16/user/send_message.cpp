@@ -14,7 +14,10 @@ std::vector<harness::MessageSpy*>& SpyList::Spies()
     return spies;
 }
 
-void SpyList::Add(harness::MessageSpy* spy) { Spies().push_back(spy); }
+void SpyList::Add(harness::MessageSpy* spy)
+{
+    Spies().push_back(spy);
+}
 
 void SpyList::Remove(harness::MessageSpy* spy)
 {
@@ -22,8 +25,7 @@ void SpyList::Remove(harness::MessageSpy* spy)
     spies.erase(std::remove(spies.begin(), spies.end(), spy), spies.end());
 }
 
-std::vector<SpyList::Entry> SpyList::Received(HWND hwnd, UINT message, WPARAM wParam,
-                                              LPARAM lParam)
+std::vector<SpyList::Entry> SpyList::Received(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     std::vector<Entry> entries;
     for (harness::MessageSpy* spy : Spies())

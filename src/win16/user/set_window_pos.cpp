@@ -27,8 +27,14 @@
 namespace win16::user {
 namespace {
 
-int32_t Width(const gdi::Box& b) { return b.right - b.left; }
-int32_t Height(const gdi::Box& b) { return b.bottom - b.top; }
+int32_t Width(const gdi::Box& b)
+{
+    return b.right - b.left;
+}
+int32_t Height(const gdi::Box& b)
+{
+    return b.bottom - b.top;
+}
 
 gdi::Box TargetBox(const Window& w, const WINDOWPOS& pos)
 {
@@ -52,7 +58,8 @@ bool ZOrderChanges(const Window& w, const WINDOWPOS& pos)
     if (IsNullHandle(after) || after == HWND_TOPMOST || after == HWND_NOTOPMOST)
         return siblings.front() != w.hwnd_;
     const auto it = std::find(siblings.begin(), siblings.end(), after);
-    return it != siblings.end() && (it + 1 == siblings.end() || *(it + 1) != w.hwnd_) && after != w.hwnd_;
+    return it != siblings.end() && (it + 1 == siblings.end() || *(it + 1) != w.hwnd_) &&
+           after != w.hwnd_;
 }
 
 // The window's client area where it has no valid pixels after the change.
@@ -66,8 +73,8 @@ void InvalidateWithin(Window& w, const gdi::Box& old_client, bool moved, bool sh
         (height_changed && (class_style & CS_VREDRAW))) {
         for (HWND h : Subtree(w.hwnd_)) {
             Window* v = LookupWindow(h);
-            InvalidateWindowRegion(*v, gdi::Region(gdi::Box{0, 0, v->ClientWidth(), v->ClientHeight()}),
-                                   Erase::Yes);
+            InvalidateWindowRegion(
+                *v, gdi::Region(gdi::Box{0, 0, v->ClientWidth(), v->ClientHeight()}), Erase::Yes);
         }
         return;
     }

@@ -40,17 +40,26 @@ std::array<COLORREF, kColorCount>& Colors()
     return colors;
 }
 
-bool IsColorIndex(int16_t index) { return index >= 0 && static_cast<std::size_t>(index) < kColorCount; }
+bool IsColorIndex(int16_t index)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < kColorCount;
+}
 
 } // namespace
 
-void ResetSysColors() { Colors() = kDefaults; }
+void ResetSysColors()
+{
+    Colors() = kDefaults;
+}
 
 } // namespace win16::user
 
 using namespace win16::user;
 
-COLORREF GetSysColor(int16_t index) { return IsColorIndex(index) ? Colors()[index] : 0; }
+COLORREF GetSysColor(int16_t index)
+{
+    return IsColorIndex(index) ? Colors()[index] : 0;
+}
 
 // Indexes outside the scheme are skipped. The top-level windows hear of the change.
 void SetSysColors(int16_t count, const int16_t* indexes, const COLORREF* colors)

@@ -106,7 +106,10 @@ void KillTimersOf(HWND hwnd)
                  timers.end());
 }
 
-void ResetTimers() { Table() = {}; }
+void ResetTimers()
+{
+    Table() = {};
+}
 
 } // namespace win16::user
 

@@ -46,7 +46,8 @@ void PlaceInZOrder(Window& w, HWND after)
         return;
     auto& siblings = p->children_;
     if (after != HWND_BOTTOM && !IsNullHandle(after) && after != HWND_TOPMOST &&
-        after != HWND_NOTOPMOST && std::find(siblings.begin(), siblings.end(), after) == siblings.end())
+        after != HWND_NOTOPMOST &&
+        std::find(siblings.begin(), siblings.end(), after) == siblings.end())
         return; // not a sibling: the order stays
     Erase(siblings, w.hwnd_);
     if (after == HWND_BOTTOM)
@@ -137,9 +138,15 @@ HWND WindowAtPoint(HWND root, POINT screen, const std::vector<HWND>& skip)
 
 using namespace win16::user;
 
-BOOL IsWindow(HWND hwnd) { return LookupWindow(hwnd) ? TRUE : FALSE; }
+BOOL IsWindow(HWND hwnd)
+{
+    return LookupWindow(hwnd) ? TRUE : FALSE;
+}
 
-HWND GetDesktopWindow() { return DesktopHandle(); }
+HWND GetDesktopWindow()
+{
+    return DesktopHandle();
+}
 
 HWND GetParent(HWND hwnd)
 {

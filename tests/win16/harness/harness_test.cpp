@@ -63,10 +63,12 @@ TEST_F(HarnessTest, ScriptTimesArePlayedOnTheClock)
     });
     Window();
     const auto start = static_cast<LONG>(desktop_.Now());
-    desktop_.Play(harness::Script().Press({10, 10}).Wait(30).Move({20, 10}).Wait(70).Release({20, 10}));
+    desktop_.Play(
+        harness::Script().Press({10, 10}).Wait(30).Move({20, 10}).Wait(70).Release({20, 10}));
     EXPECT_EQ(desktop_.Now(), static_cast<DWORD>(start + 100));
     EXPECT_THAT(times, ElementsAre(std::pair{WM_MOUSEMOVE, start}, std::pair{WM_LBUTTONDOWN, start},
-                                   std::pair{WM_MOUSEMOVE, start + 30}, std::pair{WM_LBUTTONUP, start + 100}));
+                                   std::pair{WM_MOUSEMOVE, start + 30},
+                                   std::pair{WM_LBUTTONUP, start + 100}));
 }
 
 // A drag loop as applications write it: it takes the capture and polls until the release.
@@ -94,8 +96,16 @@ TEST_F(HarnessTest, ModalLoopOfTheApplicationConsumesScheduledInputAsItsPollsLet
     });
     Window();
     const DWORD start = desktop_.Now();
-    desktop_.Play(harness::Script().Press({10, 10}).Wait(25).Move({30, 10}).Wait(25).Move({50, 10}).Wait(25).Release({50, 10}));
-    EXPECT_THAT(g_loop_seen, ElementsAre(std::pair{WM_MOUSEMOVE, start + 25}, std::pair{WM_MOUSEMOVE, start + 50},
+    desktop_.Play(harness::Script()
+                      .Press({10, 10})
+                      .Wait(25)
+                      .Move({30, 10})
+                      .Wait(25)
+                      .Move({50, 10})
+                      .Wait(25)
+                      .Release({50, 10}));
+    EXPECT_THAT(g_loop_seen, ElementsAre(std::pair{WM_MOUSEMOVE, start + 25},
+                                         std::pair{WM_MOUSEMOVE, start + 50},
                                          std::pair{WM_LBUTTONUP, start + 75}));
 }
 
@@ -146,7 +156,8 @@ TEST(PumpDeathTest, QueueThatNeverEmptiesStopsWithADiagnostic)
             return 0; // never validates
         return std::nullopt;
     });
-    CreateWindow("Unpainted", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, HWND{}, HMENU{}, app, LPVOID(0));
+    CreateWindow("Unpainted", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, HWND{}, HMENU{}, app,
+                 LPVOID(0));
     EXPECT_DEATH(desktop.Pump(), "not idle after 200000 messages \\(the last: WM_PAINT");
 }
 
@@ -224,8 +235,10 @@ TEST(DesktopTeardownTest, RemainingWindowsAreDestroyedAndEverythingIsFreed)
         wc.hInstance = app;
         wc.lpszClassName = "Leftover";
         RegisterClass(&wc);
-        survivor = CreateWindow("Leftover", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, HWND{}, HMENU{}, app, LPVOID(0));
-        CreateWindow("Leftover", "", WS_CHILD | WS_VISIBLE, 0, 0, 5, 5, survivor, HMENU{1}, app, LPVOID(0));
+        survivor = CreateWindow("Leftover", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, HWND{},
+                                HMENU{}, app, LPVOID(0));
+        CreateWindow("Leftover", "", WS_CHILD | WS_VISIBLE, 0, 0, 5, 5, survivor, HMENU{1}, app,
+                     LPVOID(0));
         SetTimer(survivor, 1, 10, nullptr);
         PostMessage(survivor, WM_USER, 0, 0);
         desktop.AdvanceClock(1000);

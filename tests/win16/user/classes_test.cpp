@@ -6,8 +6,14 @@
 namespace user_test {
 namespace {
 
-LRESULT ProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) { return DefWindowProc(hwnd, msg, wParam, lParam); }
-LRESULT ProcB(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) { return DefWindowProc(hwnd, msg, wParam, lParam); }
+LRESULT ProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+LRESULT ProcB(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
 
 WNDCLASS Describe(HINSTANCE instance, const char* name, WNDPROC proc = ProcA, UINT style = 0)
 {
@@ -19,7 +25,10 @@ WNDCLASS Describe(HINSTANCE instance, const char* name, WNDPROC proc = ProcA, UI
     return wc;
 }
 
-WNDPROC ProcOf(HWND hwnd) { return win16::LongToWndProc(GetWindowLong(hwnd, GWL_WNDPROC)); }
+WNDPROC ProcOf(HWND hwnd)
+{
+    return win16::LongToWndProc(GetWindowLong(hwnd, GWL_WNDPROC));
+}
 
 using ClassTest = UserTest;
 
@@ -46,11 +55,14 @@ TEST_F(ClassTest, LocalClassesBelongToTheModuleAndGlobalOnesToEveryone)
     WNDCLASS info;
     EXPECT_TRUE(GetClassInfo(second_copy, "Local", &info)) << "instances of a module share classes";
     EXPECT_FALSE(GetClassInfo(other_program, "Local", &info));
-    EXPECT_EQ(CreateWindow("Local", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, other_program, LPVOID(0)), HWND{});
+    EXPECT_EQ(CreateWindow("Local", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, other_program,
+                           LPVOID(0)),
+              HWND{});
 
     const WNDCLASS global = Describe(other_program, "Shared", ProcB, CS_GLOBALCLASS);
     ASSERT_NE(RegisterClass(&global), 0);
-    const HWND hwnd = CreateWindow("Shared", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0));
+    const HWND hwnd =
+        CreateWindow("Shared", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0));
     EXPECT_EQ(ProcOf(hwnd), ProcB);
     const WNDCLASS global_again = Describe(app_, "shared", ProcA, CS_GLOBALCLASS);
     EXPECT_EQ(RegisterClass(&global_again), 0) << "one global class of a name";
@@ -63,15 +75,20 @@ TEST_F(ClassTest, LocalClassComesBeforeAGlobalOneOfTheSameName)
     const WNDCLASS local = Describe(app_, "Twin", ProcA);
     ASSERT_NE(RegisterClass(&global), 0);
     ASSERT_NE(RegisterClass(&local), 0);
-    EXPECT_EQ(ProcOf(CreateWindow("Twin", "", WS_POPUP, 0, 0, 1, 1, HWND{}, HMENU{}, app_, LPVOID(0))), ProcA);
-    EXPECT_EQ(ProcOf(CreateWindow("Twin", "", WS_POPUP, 0, 0, 1, 1, HWND{}, HMENU{}, other, LPVOID(0))), ProcB);
+    EXPECT_EQ(
+        ProcOf(CreateWindow("Twin", "", WS_POPUP, 0, 0, 1, 1, HWND{}, HMENU{}, app_, LPVOID(0))),
+        ProcA);
+    EXPECT_EQ(
+        ProcOf(CreateWindow("Twin", "", WS_POPUP, 0, 0, 1, 1, HWND{}, HMENU{}, other, LPVOID(0))),
+        ProcB);
 }
 
 TEST_F(ClassTest, UnregisterFailsWhileWindowsOfTheClassExist)
 {
     const WNDCLASS wc = Describe(app_, "Busy");
     RegisterClass(&wc);
-    const HWND hwnd = CreateWindow("Busy", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0));
+    const HWND hwnd =
+        CreateWindow("Busy", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0));
     EXPECT_FALSE(UnregisterClass("Busy", app_));
     DestroyWindow(hwnd);
     EXPECT_FALSE(UnregisterClass("Busy", desktop_.CreateInstance("OTHER"))) << "not that module's";
@@ -114,7 +131,8 @@ TEST_F(ClassTest, ClassInfoAndClassNameReportTheRegistration)
     EXPECT_EQ(info.hbrBackground, wc.hbrBackground);
     EXPECT_EQ(info.hInstance, app_);
 
-    const HWND hwnd = CreateWindow("Described", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0));
+    const HWND hwnd =
+        CreateWindow("Described", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0));
     char name[6];
     EXPECT_EQ(GetClassName(hwnd, name, sizeof name), 5);
     EXPECT_STREQ(name, "Descr") << "cut to the buffer, with its zero";
@@ -128,8 +146,10 @@ TEST_F(ClassTest, ClassWordsChangeTheClassForAllItsWindows)
     WNDCLASS wc = Describe(app_, "Words");
     wc.cbClsExtra = 4;
     RegisterClass(&wc);
-    const HWND a = CreateWindow("Words", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0));
-    const HWND b = CreateWindow("Words", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0));
+    const HWND a =
+        CreateWindow("Words", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0));
+    const HWND b =
+        CreateWindow("Words", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0));
     const HCURSOR cross = LoadCursor(HINSTANCE{}, IDC_CROSS);
     SetClassWord(a, GCW_HCURSOR, HandleToWord(cross));
     EXPECT_EQ(GetClassWord(b, GCW_HCURSOR), HandleToWord(cross));
@@ -141,7 +161,8 @@ TEST_F(ClassTest, ClassWordsChangeTheClassForAllItsWindows)
     EXPECT_EQ(GetClassWord(a, GCW_CBWNDEXTRA), 0);
     EXPECT_EQ(GetClassLong(a, GCL_WNDPROC), win16::WndProcToLong(ProcA));
     SetClassLong(a, GCL_WNDPROC, win16::WndProcToLong(ProcB));
-    const HWND c = CreateWindow("Words", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0));
+    const HWND c =
+        CreateWindow("Words", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0));
     EXPECT_EQ(ProcOf(c), ProcB) << "new windows take the new procedure";
     EXPECT_EQ(ProcOf(a), ProcA) << "existing windows keep theirs";
 }
@@ -153,10 +174,14 @@ TEST_F(ClassTest, SystemClassesAreSeenByEveryInstanceAfterItsOwnClasses)
     ASSERT_NE(win16::user::RegisterSystemClass(system), nullptr);
     EXPECT_EQ(win16::user::RegisterSystemClass(system), nullptr) << "registered once";
     const HINSTANCE other = desktop_.CreateInstance("OTHER");
-    EXPECT_EQ(ProcOf(CreateWindow("systemforclasstest", "", WS_POPUP, 0, 0, 1, 1, HWND{}, HMENU{}, other, LPVOID(0))), ProcB);
+    EXPECT_EQ(ProcOf(CreateWindow("systemforclasstest", "", WS_POPUP, 0, 0, 1, 1, HWND{}, HMENU{},
+                                  other, LPVOID(0))),
+              ProcB);
     const WNDCLASS local = Describe(app_, "SystemForClassTest", ProcA);
     ASSERT_NE(RegisterClass(&local), 0) << "an application may use the name for its own class";
-    EXPECT_EQ(ProcOf(CreateWindow("SystemForClassTest", "", WS_POPUP, 0, 0, 1, 1, HWND{}, HMENU{}, app_, LPVOID(0))), ProcA);
+    EXPECT_EQ(ProcOf(CreateWindow("SystemForClassTest", "", WS_POPUP, 0, 0, 1, 1, HWND{}, HMENU{},
+                                  app_, LPVOID(0))),
+              ProcA);
     EXPECT_FALSE(UnregisterClass("SystemForClassTest", other)) << "system classes stay";
     WNDCLASS info;
     EXPECT_TRUE(GetClassInfo(HINSTANCE{}, "SystemForClassTest", &info));
@@ -171,7 +196,8 @@ TEST(ClassTeardownTest, DesktopTeardownUnregistersApplicationClasses)
         const HINSTANCE app = desktop.CreateInstance("APP");
         const WNDCLASS wc = Describe(app, "Temporary");
         ASSERT_NE(RegisterClass(&wc), 0);
-        CreateWindow("Temporary", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, HWND{}, HMENU{}, app, LPVOID(0));
+        CreateWindow("Temporary", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, HWND{}, HMENU{}, app,
+                     LPVOID(0));
     }
     harness::Desktop desktop(100, 100);
     const HINSTANCE app = desktop.CreateInstance("APP");

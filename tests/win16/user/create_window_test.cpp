@@ -19,9 +19,8 @@ TEST_F(CreateWindowTest, TopLevelSequenceDefersSizeAndMoveToTheFirstShowing)
     spy.Clear();
     ShowWindow(hwnd, SW_SHOWNORMAL);
     EXPECT_THAT(spy.Names(hwnd),
-                ElementsAre("WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_NCACTIVATE",
-                            "WM_ACTIVATE", "WM_SETFOCUS", "WM_WINDOWPOSCHANGED", "WM_SIZE",
-                            "WM_MOVE"));
+                ElementsAre("WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_NCACTIVATE", "WM_ACTIVATE",
+                            "WM_SETFOCUS", "WM_WINDOWPOSCHANGED", "WM_SIZE", "WM_MOVE"));
     spy.Clear();
     ShowWindow(hwnd, SW_HIDE);
     ShowWindow(hwnd, SW_SHOW);
@@ -107,8 +106,8 @@ TEST_F(CreateWindowTest, CreateStructLivesInFarMemoryWithTheCallersValues)
         }
         return std::nullopt;
     });
-    const HWND hwnd = CreateWindow("Frame", "Title", WS_POPUP | WS_BORDER, 11, 12, 130, 140,
-                                   HWND{}, HMENU{}, app_, param);
+    const HWND hwnd = CreateWindow("Frame", "Title", WS_POPUP | WS_BORDER, 11, 12, 130, 140, HWND{},
+                                   HMENU{}, app_, param);
     ASSERT_TRUE(IsWindow(hwnd));
     EXPECT_EQ(seen.lpCreateParams, param);
     EXPECT_EQ(seen.hInstance, app_);
@@ -179,19 +178,28 @@ TEST_P(CreateWindowRefusalTest, RefusedWindowIsGoneAndCreateWindowAnswersZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CreateWindowRefusalTest,
-    testing::Values(Refusal{"NcCreateZero", WM_NCCREATE, 0,
+    testing::Values(Refusal{"NcCreateZero",
+                            WM_NCCREATE,
+                            0,
                             {"WM_GETMINMAXINFO", "WM_NCCREATE", "WM_NCDESTROY"}},
-                    Refusal{"CreateMinusOne", WM_CREATE, -1,
+                    Refusal{"CreateMinusOne",
+                            WM_CREATE,
+                            -1,
                             {"WM_GETMINMAXINFO", "WM_NCCREATE", "WM_NCCALCSIZE", "WM_CREATE",
                              "WM_DESTROY", "WM_NCDESTROY"}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(CreateWindowTest, UnknownClassOrParentIsRefused)
 {
-    EXPECT_EQ(CreateWindow("NoSuchClass", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0)), HWND{});
-    EXPECT_EQ(CreateWindow("Child", "", WS_CHILD, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0)), HWND{})
+    EXPECT_EQ(
+        CreateWindow("NoSuchClass", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0)),
+        HWND{});
+    EXPECT_EQ(CreateWindow("Child", "", WS_CHILD, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0)),
+              HWND{})
         << "a child needs a parent";
-    EXPECT_EQ(CreateWindow("Child", "", WS_CHILD, 0, 0, 10, 10, HWND{0x1234}, HMENU{}, app_, LPVOID(0)), HWND{});
+    EXPECT_EQ(
+        CreateWindow("Child", "", WS_CHILD, 0, 0, 10, 10, HWND{0x1234}, HMENU{}, app_, LPVOID(0)),
+        HWND{});
 }
 
 TEST_F(CreateWindowTest, WindowDestroyedInsideCreateMakesCreateWindowAnswerZero)

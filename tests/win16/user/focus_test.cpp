@@ -91,7 +91,10 @@ TEST_F(FocusTest, FocusInAnInactiveWindowActivatesItOnceWithoutFocusingTheFrame)
     EXPECT_EQ(GetFocus(), target);
     std::vector<std::string> seen;
     for (const harness::SpiedMessage& m : spy.Messages()) {
-        const char* who = m.hwnd == frame_ ? "frame " : m.hwnd == other ? "other " : m.hwnd == a_ ? "a " : "target ";
+        const char* who = m.hwnd == frame_  ? "frame "
+                          : m.hwnd == other ? "other "
+                          : m.hwnd == a_    ? "a "
+                                            : "target ";
         seen.push_back(who + harness::MessageName(m.message));
     }
     EXPECT_THAT(seen, ElementsAre("frame WM_NCACTIVATE", "frame WM_ACTIVATE", "other WM_NCACTIVATE",
@@ -148,7 +151,8 @@ TEST_F(FocusTest, IsChildFollowsChildLinksOnly)
     EXPECT_FALSE(IsChild(a_, b_));
     EXPECT_FALSE(IsChild(a_, a_));
     EXPECT_FALSE(IsChild(HWND{}, a_));
-    const HWND owned = CreateWindow("Frame", "", WS_POPUP, 0, 0, 10, 10, frame_, HMENU{}, app_, LPVOID(0));
+    const HWND owned =
+        CreateWindow("Frame", "", WS_POPUP, 0, 0, 10, 10, frame_, HMENU{}, app_, LPVOID(0));
     EXPECT_FALSE(IsChild(frame_, owned)) << "an owned popup is no child";
     EXPECT_EQ(GetParent(owned), frame_) << "GetParent answers the owner";
     EXPECT_EQ(GetParent(a_), frame_);

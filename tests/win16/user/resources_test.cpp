@@ -12,7 +12,8 @@ TEST(CursorTest, SystemCursorsHaveStableDistinctHandles)
     for (WORD id : ids) {
         const HCURSOR h = LoadCursor(HINSTANCE{}, id);
         EXPECT_NE(h, HCURSOR{}) << id;
-        EXPECT_EQ(LoadCursor(HINSTANCE{}, MAKEINTRESOURCE(id)), h) << "loading again answers the same";
+        EXPECT_EQ(LoadCursor(HINSTANCE{}, MAKEINTRESOURCE(id)), h)
+            << "loading again answers the same";
         handles.push_back(h);
     }
     std::sort(handles.begin(), handles.end());
@@ -44,16 +45,26 @@ TEST(SysColorTest, DefaultSchemeIsWindows31s)
 {
     harness::Desktop desktop(100, 100);
     const std::pair<int16_t, COLORREF> expected[] = {
-        {COLOR_SCROLLBAR, RGB(192, 192, 192)},     {COLOR_BACKGROUND, RGB(192, 192, 192)},
-        {COLOR_ACTIVECAPTION, RGB(0, 0, 128)},     {COLOR_INACTIVECAPTION, RGB(255, 255, 255)},
-        {COLOR_MENU, RGB(255, 255, 255)},          {COLOR_WINDOW, RGB(255, 255, 255)},
-        {COLOR_WINDOWFRAME, RGB(0, 0, 0)},         {COLOR_MENUTEXT, RGB(0, 0, 0)},
-        {COLOR_WINDOWTEXT, RGB(0, 0, 0)},          {COLOR_CAPTIONTEXT, RGB(255, 255, 255)},
-        {COLOR_ACTIVEBORDER, RGB(192, 192, 192)},  {COLOR_INACTIVEBORDER, RGB(192, 192, 192)},
-        {COLOR_APPWORKSPACE, RGB(255, 255, 255)},  {COLOR_HIGHLIGHT, RGB(0, 0, 128)},
-        {COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)}, {COLOR_BTNFACE, RGB(192, 192, 192)},
-        {COLOR_BTNSHADOW, RGB(128, 128, 128)},     {COLOR_GRAYTEXT, RGB(128, 128, 128)},
-        {COLOR_BTNTEXT, RGB(0, 0, 0)},             {COLOR_INACTIVECAPTIONTEXT, RGB(0, 0, 0)},
+        {COLOR_SCROLLBAR, RGB(192, 192, 192)},
+        {COLOR_BACKGROUND, RGB(192, 192, 192)},
+        {COLOR_ACTIVECAPTION, RGB(0, 0, 128)},
+        {COLOR_INACTIVECAPTION, RGB(255, 255, 255)},
+        {COLOR_MENU, RGB(255, 255, 255)},
+        {COLOR_WINDOW, RGB(255, 255, 255)},
+        {COLOR_WINDOWFRAME, RGB(0, 0, 0)},
+        {COLOR_MENUTEXT, RGB(0, 0, 0)},
+        {COLOR_WINDOWTEXT, RGB(0, 0, 0)},
+        {COLOR_CAPTIONTEXT, RGB(255, 255, 255)},
+        {COLOR_ACTIVEBORDER, RGB(192, 192, 192)},
+        {COLOR_INACTIVEBORDER, RGB(192, 192, 192)},
+        {COLOR_APPWORKSPACE, RGB(255, 255, 255)},
+        {COLOR_HIGHLIGHT, RGB(0, 0, 128)},
+        {COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)},
+        {COLOR_BTNFACE, RGB(192, 192, 192)},
+        {COLOR_BTNSHADOW, RGB(128, 128, 128)},
+        {COLOR_GRAYTEXT, RGB(128, 128, 128)},
+        {COLOR_BTNTEXT, RGB(0, 0, 0)},
+        {COLOR_INACTIVECAPTIONTEXT, RGB(0, 0, 0)},
         {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
     };
     for (const auto& [index, color] : expected)
@@ -68,7 +79,8 @@ TEST(SysColorTest, SetSysColorsChangesTheSchemeAndTellsTheWindowsUntilTheDesktop
         harness::Desktop desktop(100, 100);
         const HINSTANCE app = desktop.CreateInstance("APP");
         harness::WindowClass cls(app, "Listener");
-        const HWND hwnd = CreateWindow("Listener", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app, LPVOID(0));
+        const HWND hwnd =
+            CreateWindow("Listener", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app, LPVOID(0));
         harness::MessageSpy spy(hwnd);
         const int16_t indexes[] = {COLOR_HIGHLIGHT, 99, COLOR_WINDOW};
         const COLORREF colors[] = {RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9)};
@@ -123,7 +135,8 @@ TEST(MessageBoxAnswerTest, QueuedAnswersComeFirstAndOwnersAreChecked)
     harness::Desktop desktop(100, 100);
     const HINSTANCE app = desktop.CreateInstance("APP");
     harness::WindowClass cls(app, "Owner");
-    const HWND owner = CreateWindow("Owner", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app, LPVOID(0));
+    const HWND owner =
+        CreateWindow("Owner", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app, LPVOID(0));
     desktop.AnswerNextMessageBox(IDNO);
     EXPECT_EQ(MessageBox(owner, "Save?", "App", MB_YESNO), IDNO);
     EXPECT_EQ(MessageBox(WordToHandle<HWND>(0x3333), nullptr, nullptr, MB_YESNO), IDYES);

@@ -10,7 +10,8 @@ protected:
     {
         extra_ = std::make_unique<harness::WindowClass>(app_, "Extra", 0, 10);
         parent_ = Frame();
-        hwnd_ = CreateWindow("Extra", "", WS_CHILD | WS_BORDER, 0, 0, 10, 10, parent_, HMENU{42}, app_, LPVOID(0));
+        hwnd_ = CreateWindow("Extra", "", WS_CHILD | WS_BORDER, 0, 0, 10, 10, parent_, HMENU{42},
+                             app_, LPVOID(0));
     }
 
     std::unique_ptr<harness::WindowClass> extra_;
@@ -40,13 +41,14 @@ TEST_P(ExtraBytesTest, ValuesInsideTheExtraBytesAreKeptOthersAnswerZeroAndWriteN
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Offsets, ExtraBytesTest,
-    testing::Values(ExtraCase{"First", 0, true, true}, ExtraCase{"LastLong", 6, true, true},
-                    ExtraCase{"LongOverrunsWordFits", 8, false, true},
-                    ExtraCase{"PastTheEnd", 10, false, false}, ExtraCase{"FarPast", 1000, false, false},
-                    ExtraCase{"Negative", -2, false, false}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Offsets, ExtraBytesTest,
+                         testing::Values(ExtraCase{"First", 0, true, true},
+                                         ExtraCase{"LastLong", 6, true, true},
+                                         ExtraCase{"LongOverrunsWordFits", 8, false, true},
+                                         ExtraCase{"PastTheEnd", 10, false, false},
+                                         ExtraCase{"FarPast", 1000, false, false},
+                                         ExtraCase{"Negative", -2, false, false}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(WindowWordsTest, NegativeOffsetsNameTheWindowsOwnFields)
 {
@@ -55,14 +57,16 @@ TEST_F(WindowWordsTest, NegativeOffsetsNameTheWindowsOwnFields)
     EXPECT_EQ(GetWindowWord(hwnd_, GWW_ID), 42);
     EXPECT_EQ(GetWindowWord(hwnd_, GWW_HINSTANCE), HandleToWord(app_));
     EXPECT_EQ(GetWindowWord(hwnd_, GWW_HWNDPARENT), HandleToWord(parent_));
-    EXPECT_EQ(win16::LongToWndProc(GetWindowLong(hwnd_, GWL_WNDPROC)), harness::WindowClass::Procedure);
+    EXPECT_EQ(win16::LongToWndProc(GetWindowLong(hwnd_, GWL_WNDPROC)),
+              harness::WindowClass::Procedure);
     EXPECT_EQ(SetWindowWord(hwnd_, GWW_ID, 43), 42);
     EXPECT_EQ(GetWindowWord(hwnd_, GWW_ID), 43);
 }
 
 TEST_F(WindowWordsTest, StyleChangesKeepTheChildBit)
 {
-    EXPECT_EQ(AsDword(SetWindowLong(hwnd_, GWL_STYLE, AsLong(WS_POPUP | WS_VSCROLL))), WS_CHILD | WS_BORDER);
+    EXPECT_EQ(AsDword(SetWindowLong(hwnd_, GWL_STYLE, AsLong(WS_POPUP | WS_VSCROLL))),
+              WS_CHILD | WS_BORDER);
     EXPECT_EQ(AsDword(GetWindowLong(hwnd_, GWL_STYLE)), WS_CHILD | WS_POPUP | WS_VSCROLL);
     EXPECT_EQ(GetParent(hwnd_), parent_);
     EXPECT_EQ(SetWindowWord(hwnd_, GWW_HWNDPARENT, 0), 0) << "a child's parent stays";
@@ -135,7 +139,8 @@ TEST(WindowTextDeathTest, SetTextFromAStringThatRunsOffItsSegmentFaults)
     harness::Desktop desktop(100, 100);
     const HINSTANCE app = desktop.CreateInstance("APP");
     harness::WindowClass cls(app, "Plain");
-    const HWND hwnd = CreateWindow("Plain", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app, LPVOID(0));
+    const HWND hwnd =
+        CreateWindow("Plain", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app, LPVOID(0));
     const HGLOBAL block = GlobalAlloc(GMEM_FIXED, 4);
     char* bytes = static_cast<char*>(win16::ResolveFar(GlobalLock(block).Address(), 4, "test"));
     for (int i = 0; i < 4; ++i)
