@@ -106,11 +106,8 @@ bool TakeInputMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
 
 void FlushInputMessages(HWND root)
 {
-    auto& messages = Queues().messages;
-    messages.erase(
-        std::remove_if(messages.begin(), messages.end(),
-                       [&](const InputMessage& m) { return IsSelfOrDescendant(root, m.msg.hwnd); }),
-        messages.end());
+    std::erase_if(Queues().messages,
+                  [&](const InputMessage& m) { return IsSelfOrDescendant(root, m.msg.hwnd); });
 }
 
 POINT CursorPosition()

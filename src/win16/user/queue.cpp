@@ -114,10 +114,7 @@ void PostNext(const MSG& msg)
 
 void FlushPostedMessages(HWND root)
 {
-    auto& posted = Queue().posted;
-    posted.erase(std::remove_if(posted.begin(), posted.end(),
-                                [&](const MSG& m) { return IsSelfOrDescendant(root, m.hwnd); }),
-                 posted.end());
+    std::erase_if(Queue().posted, [&](const MSG& m) { return IsSelfOrDescendant(root, m.hwnd); });
 }
 
 void ResetQueue()

@@ -21,8 +21,7 @@ void SpyList::Add(harness::MessageSpy* spy)
 
 void SpyList::Remove(harness::MessageSpy* spy)
 {
-    auto& spies = Spies();
-    spies.erase(std::remove(spies.begin(), spies.end(), spy), spies.end());
+    std::erase(Spies(), spy);
 }
 
 std::vector<SpyList::Entry> SpyList::Received(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -8,7 +8,7 @@ namespace {
 
 void Erase(std::vector<HWND>& list, HWND hwnd)
 {
-    list.erase(std::remove(list.begin(), list.end(), hwnd), list.end());
+    std::erase(list, hwnd);
 }
 
 void AppendSubtree(HWND hwnd, std::vector<HWND>& out)
