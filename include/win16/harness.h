@@ -46,10 +46,10 @@ struct InputEvent {
     enum class Kind : uint8_t { Move, Press, Release, KeyDown, KeyUp, Char };
     Kind kind = Kind::Move;
     DWORD at = 0;
-    POINT pt{};          // screen coordinates (mouse events)
+    POINT pt{}; // screen coordinates (mouse events)
     Button button = Button::Left;
-    BYTE vk = 0;         // KeyDown, KeyUp
-    char ch = 0;         // Char: a character typed on the US layout (Shift as needed)
+    BYTE vk = 0; // KeyDown, KeyUp
+    char ch = 0; // Char: a character typed on the US layout (Shift as needed)
 };
 
 // A sequence of input with timestamps. Each step happens at the script's current time, which
@@ -165,7 +165,7 @@ struct SpiedMessage {
     UINT message = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;
-    LRESULT result = 0;   // what the procedure answered
+    LRESULT result = 0;    // what the procedure answered
     bool returned = false; // false while the procedure has not returned yet
 };
 

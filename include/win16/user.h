@@ -511,7 +511,7 @@ struct WINDOWPOS {
 // out; rgrc[1] the old window rectangle; rgrc[2] the old client rectangle (all in the parent's
 // client coordinates).
 struct NCCALCSIZE_PARAMS {
-    RECT rgrc[3];                  //  0
+    RECT rgrc[3];                   //  0
     win16::FarPtr<WINDOWPOS> lppos; // 24
 };
 
@@ -534,17 +534,18 @@ struct PAINTSTRUCT {
 };
 
 struct MSG {
-    HWND hwnd;      //  0
-    UINT message;   //  2
-    WPARAM wParam;  //  4
-    LPARAM lParam;  //  6
-    DWORD time;     // 10  milliseconds since the desktop started
-    POINT pt;       // 14  the cursor, screen coordinates
+    HWND hwnd;     //  0
+    UINT message;  //  2
+    WPARAM wParam; //  4
+    LPARAM lParam; //  6
+    DWORD time;    // 10  milliseconds since the desktop started
+    POINT pt;      // 14  the cursor, screen coordinates
 };
 
 #pragma pack(pop)
 
-static_assert(std::is_standard_layout_v<CREATESTRUCT> && std::is_trivially_copyable_v<CREATESTRUCT>);
+static_assert(std::is_standard_layout_v<CREATESTRUCT> &&
+              std::is_trivially_copyable_v<CREATESTRUCT>);
 static_assert(win16::LayoutIs<sizeof(CREATESTRUCT), 34>());
 static_assert(win16::LayoutIs<offsetof(CREATESTRUCT, lpCreateParams), 0>());
 static_assert(win16::LayoutIs<offsetof(CREATESTRUCT, hInstance), 4>());
@@ -704,7 +705,10 @@ void MessageBeep(UINT type);
 void GetCursorPos(POINT* pt);
 void SetCursorPos(int16_t x, int16_t y);
 HCURSOR LoadCursor(HINSTANCE instance, const char* name);
-inline HCURSOR LoadCursor(HINSTANCE instance, WORD id) { return LoadCursor(instance, MAKEINTRESOURCE(id)); }
+inline HCURSOR LoadCursor(HINSTANCE instance, WORD id)
+{
+    return LoadCursor(instance, MAKEINTRESOURCE(id));
+}
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 

@@ -21,8 +21,14 @@ Backend& Current()
     return *backend;
 }
 
-void Install(std::unique_ptr<Backend> backend) { Installed() = std::move(backend); }
+void Install(std::unique_ptr<Backend> backend)
+{
+    Installed() = std::move(backend);
+}
 
-HeadlessBackend* CurrentHeadless() { return dynamic_cast<HeadlessBackend*>(&Current()); }
+HeadlessBackend* CurrentHeadless()
+{
+    return dynamic_cast<HeadlessBackend*>(&Current());
+}
 
 } // namespace win16::backend

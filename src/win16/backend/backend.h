@@ -34,7 +34,8 @@ public:
     virtual void IdlePoll(std::optional<DWORD> next_timer) = 0;
     // A message loop found a message: whatever it was waiting for came.
     virtual void MessageRetrieved() = 0;
-    virtual int16_t ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type) = 0;
+    virtual int16_t ShowMessageBox(HWND owner, const char* text, const char* caption,
+                                   UINT type) = 0;
 };
 
 // The backend of the current desktop; a headless one of the default size is made on first use

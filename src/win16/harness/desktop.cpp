@@ -126,9 +126,15 @@ Desktop::Desktop(int16_t width, int16_t height) : width_(width), height_(height)
     height_ = win16::user::DesktopHeight();
 }
 
-Desktop::~Desktop() { win16::user::EndDesktop(); }
+Desktop::~Desktop()
+{
+    win16::user::EndDesktop();
+}
 
-HWND Desktop::Root() const { return GetDesktopWindow(); }
+HWND Desktop::Root() const
+{
+    return GetDesktopWindow();
+}
 
 HINSTANCE Desktop::CreateInstance(const char* module_name)
 {
@@ -138,8 +144,10 @@ HINSTANCE Desktop::CreateInstance(const char* module_name)
 void Desktop::Schedule(const Script& script)
 {
     HeadlessBackend& backend = Headless();
-    const POINT mouse = backend.HasScheduledInput() ? scripted_mouse_ : win16::user::CursorPosition();
-    Expander expander(backend.Now(), mouse, win16::user::IsAsyncToggled(VK_CAPITAL), width_, height_);
+    const POINT mouse =
+        backend.HasScheduledInput() ? scripted_mouse_ : win16::user::CursorPosition();
+    Expander expander(backend.Now(), mouse, win16::user::IsAsyncToggled(VK_CAPITAL), width_,
+                      height_);
     for (const InputEvent& e : script.Events())
         expander.Add(e);
     scripted_mouse_ = expander.Mouse();
@@ -152,21 +160,51 @@ void Desktop::Play(const Script& script)
     RunUntil(end);
 }
 
-void Desktop::Move(POINT pt) { Play(Script().Move(pt)); }
-void Desktop::Press(POINT pt, Button button) { Play(Script().Press(pt, button)); }
-void Desktop::Release(POINT pt, Button button) { Play(Script().Release(pt, button)); }
-void Desktop::Click(POINT pt, Button button) { Play(Script().Click(pt, button)); }
-void Desktop::DoubleClick(POINT pt, Button button) { Play(Script().DoubleClick(pt, button)); }
+void Desktop::Move(POINT pt)
+{
+    Play(Script().Move(pt));
+}
+void Desktop::Press(POINT pt, Button button)
+{
+    Play(Script().Press(pt, button));
+}
+void Desktop::Release(POINT pt, Button button)
+{
+    Play(Script().Release(pt, button));
+}
+void Desktop::Click(POINT pt, Button button)
+{
+    Play(Script().Click(pt, button));
+}
+void Desktop::DoubleClick(POINT pt, Button button)
+{
+    Play(Script().DoubleClick(pt, button));
+}
 void Desktop::Drag(POINT from, POINT to, Button button, int16_t steps)
 {
     Play(Script().Drag(from, to, button, steps));
 }
-void Desktop::KeyDown(BYTE vk) { Play(Script().KeyDown(vk)); }
-void Desktop::KeyUp(BYTE vk) { Play(Script().KeyUp(vk)); }
-void Desktop::Key(BYTE vk) { Play(Script().Key(vk)); }
-void Desktop::Type(std::string_view text) { Play(Script().Type(text)); }
+void Desktop::KeyDown(BYTE vk)
+{
+    Play(Script().KeyDown(vk));
+}
+void Desktop::KeyUp(BYTE vk)
+{
+    Play(Script().KeyUp(vk));
+}
+void Desktop::Key(BYTE vk)
+{
+    Play(Script().Key(vk));
+}
+void Desktop::Type(std::string_view text)
+{
+    Play(Script().Type(text));
+}
 
-DWORD Desktop::Now() const { return Headless().Now(); }
+DWORD Desktop::Now() const
+{
+    return Headless().Now();
+}
 
 void Desktop::Pump()
 {
@@ -208,14 +246,29 @@ void Desktop::RunUntil(DWORD t)
     Pump();
 }
 
-void Desktop::Advance(DWORD ms) { RunUntil(Now() + ms); }
+void Desktop::Advance(DWORD ms)
+{
+    RunUntil(Now() + ms);
+}
 
-void Desktop::AdvanceClock(DWORD ms) { Headless().AdvanceTo(Now() + ms); }
+void Desktop::AdvanceClock(DWORD ms)
+{
+    Headless().AdvanceTo(Now() + ms);
+}
 
-void Desktop::SetModalLoopLimit(DWORD ms) { Headless().SetModalLoopLimit(ms); }
+void Desktop::SetModalLoopLimit(DWORD ms)
+{
+    Headless().SetModalLoopLimit(ms);
+}
 
-const std::vector<MessageBoxRecord>& Desktop::MessageBoxes() const { return Headless().MessageBoxes(); }
+const std::vector<MessageBoxRecord>& Desktop::MessageBoxes() const
+{
+    return Headless().MessageBoxes();
+}
 
-void Desktop::AnswerNextMessageBox(int16_t id) { Headless().QueueAnswer(id); }
+void Desktop::AnswerNextMessageBox(int16_t id)
+{
+    Headless().QueueAnswer(id);
+}
 
 } // namespace harness

@@ -7,7 +7,7 @@ namespace harness {
 
 struct Keystroke {
     BYTE vk;
-    bool shift; // Shift needed, Caps Lock off
+    bool shift;  // Shift needed, Caps Lock off
     bool letter; // Caps Lock inverts the Shift of letters
 };
 

@@ -11,6 +11,7 @@ struct Named {
     const char* name;
 };
 
+// clang-format off
 #define WIN16_NAMED(m) {m, #m}
 constexpr Named kNames[] = {
     WIN16_NAMED(WM_NULL), WIN16_NAMED(WM_CREATE), WIN16_NAMED(WM_DESTROY), WIN16_NAMED(WM_MOVE),
@@ -45,6 +46,7 @@ constexpr Named kNames[] = {
     WIN16_NAMED(WM_UNDO), WIN16_NAMED(WM_DESTROYCLIPBOARD),
 };
 #undef WIN16_NAMED
+// clang-format on
 
 } // namespace
 

@@ -20,7 +20,10 @@ Script& Script::Wait(DWORD ms)
     return *this;
 }
 
-Script& Script::Move(POINT pt) { return Add({InputEvent::Kind::Move, 0, pt}); }
+Script& Script::Move(POINT pt)
+{
+    return Add({InputEvent::Kind::Move, 0, pt});
+}
 
 Script& Script::Press(POINT pt, Button button)
 {
@@ -32,9 +35,15 @@ Script& Script::Release(POINT pt, Button button)
     return Add({InputEvent::Kind::Release, 0, pt, button});
 }
 
-Script& Script::Click(POINT pt, Button button) { return Press(pt, button).Release(pt, button); }
+Script& Script::Click(POINT pt, Button button)
+{
+    return Press(pt, button).Release(pt, button);
+}
 
-Script& Script::DoubleClick(POINT pt, Button button) { return Click(pt, button).Click(pt, button); }
+Script& Script::DoubleClick(POINT pt, Button button)
+{
+    return Click(pt, button).Click(pt, button);
+}
 
 Script& Script::Drag(POINT from, POINT to, Button button, int16_t steps)
 {
@@ -61,7 +70,10 @@ Script& Script::KeyUp(BYTE vk)
     return Add(e);
 }
 
-Script& Script::Key(BYTE vk) { return KeyDown(vk).KeyUp(vk); }
+Script& Script::Key(BYTE vk)
+{
+    return KeyDown(vk).KeyUp(vk);
+}
 
 Script& Script::Type(std::string_view text)
 {

@@ -13,11 +13,20 @@ constexpr std::size_t kNotRecorded = std::numeric_limits<std::size_t>::max();
 
 } // namespace
 
-MessageSpy::MessageSpy() { win16::user::SpyList::Add(this); }
+MessageSpy::MessageSpy()
+{
+    win16::user::SpyList::Add(this);
+}
 
-MessageSpy::MessageSpy(HWND hwnd) : only_(hwnd), all_(false) { win16::user::SpyList::Add(this); }
+MessageSpy::MessageSpy(HWND hwnd) : only_(hwnd), all_(false)
+{
+    win16::user::SpyList::Add(this);
+}
 
-MessageSpy::~MessageSpy() { win16::user::SpyList::Remove(this); }
+MessageSpy::~MessageSpy()
+{
+    win16::user::SpyList::Remove(this);
+}
 
 std::size_t MessageSpy::Received(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -83,7 +92,10 @@ std::vector<SpiedMessage> MessageSpy::Of(UINT message) const
     return out;
 }
 
-std::size_t MessageSpy::Count(UINT message) const { return Of(message).size(); }
+std::size_t MessageSpy::Count(UINT message) const
+{
+    return Of(message).size();
+}
 
 std::vector<Notification> CommandSpy::Notifications() const
 {

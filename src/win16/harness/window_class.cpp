@@ -1,7 +1,8 @@
 // harness::WindowClass: a class whose behaviour a test writes as a handler.
 #include "win16/harness.h"
 
-#include <cctype>
+#include "win16/user/names.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -11,10 +12,7 @@ namespace {
 
 std::string Key(const char* name)
 {
-    std::string key = name;
-    for (char& c : key)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return key;
+    return win16::user::UpperCaseName(name);
 }
 
 std::map<std::string, WindowClass*>& Registry()

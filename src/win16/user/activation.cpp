@@ -13,9 +13,15 @@ HWND& Active()
     return active;
 }
 
-bool IsTopLevel(const Window* w) { return w && !w->IsChild() && !IsDesktop(w->hwnd_); }
+bool IsTopLevel(const Window* w)
+{
+    return w && !w->IsChild() && !IsDesktop(w->hwnd_);
+}
 
-bool CanActivate(const Window* w) { return IsTopLevel(w) && !w->destroying_; }
+bool CanActivate(const Window* w)
+{
+    return IsTopLevel(w) && !w->destroying_;
+}
 
 // Brings a top-level window to the top of its siblings. Nothing of it was drawn where others
 // covered it, so a shown window that moves up is invalidated whole.
@@ -67,7 +73,10 @@ void ActivateAnotherThan(HWND hwnd)
     SendMessage(hwnd, WM_ACTIVATE, WA_INACTIVE, 0);
 }
 
-void ResetActivation() { Active() = HWND{}; }
+void ResetActivation()
+{
+    Active() = HWND{};
+}
 
 } // namespace win16::user
 

@@ -22,7 +22,10 @@ void ReleaseCaptureIn(HWND root)
         Capture() = HWND{};
 }
 
-void ResetCapture() { Capture() = HWND{}; }
+void ResetCapture()
+{
+    Capture() = HWND{};
+}
 
 } // namespace win16::user
 
@@ -37,7 +40,10 @@ HWND SetCapture(HWND hwnd)
     return old;
 }
 
-void ReleaseCapture() { Capture() = HWND{}; }
+void ReleaseCapture()
+{
+    Capture() = HWND{};
+}
 
 HWND GetCapture()
 {

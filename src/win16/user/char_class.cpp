@@ -6,12 +6,16 @@ namespace {
 
 bool IsAnsiLetter(unsigned char c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (c >= 0xC0 && c != 0xD7 && c != 0xF7);
 }
 
 } // namespace
 
-BOOL IsCharAlpha(char ch) { return IsAnsiLetter(static_cast<unsigned char>(ch)) ? TRUE : FALSE; }
+BOOL IsCharAlpha(char ch)
+{
+    return IsAnsiLetter(static_cast<unsigned char>(ch)) ? TRUE : FALSE;
+}
 
 BOOL IsCharAlphaNumeric(char ch)
 {

@@ -4,10 +4,10 @@
 #include "win16/user/desktop.h"
 #include "win16/user/far_memory.h"
 #include "win16/user/instances.h"
+#include "win16/user/names.h"
 #include "win16/user/window.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -32,18 +32,19 @@ ClassTable& Table()
 
 std::string Key(const char* name)
 {
-    std::string key = name;
-    for (char& c : key)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return key;
+    return UpperCaseName(name);
 }
 
-bool SameName(const WindowClass& c, const std::string& key) { return Key(c.name_.c_str()) == key; }
+bool SameName(const WindowClass& c, const std::string& key)
+{
+    return Key(c.name_.c_str()) == key;
+}
 
 ATOM AtomFor(const std::string& key)
 {
     auto& atoms = Table().atoms;
-    const auto [it, inserted] = atoms.try_emplace(key, static_cast<ATOM>(kFirstAtom + atoms.size()));
+    const auto [it, inserted] =
+        atoms.try_emplace(key, static_cast<ATOM>(kFirstAtom + atoms.size()));
     return it->second;
 }
 
@@ -127,7 +128,10 @@ WindowClass& DesktopClass()
     return desktop;
 }
 
-void UnregisterApplicationClasses() { Table().application.clear(); }
+void UnregisterApplicationClasses()
+{
+    Table().application.clear();
+}
 
 } // namespace win16::user
 

@@ -34,7 +34,8 @@ Placement DefaultPlacement(DWORD style, Placement p)
     const bool overlapped = !(style & (WS_CHILD | WS_POPUP));
     if (overlapped && p.x == CW_USEDEFAULT) {
         const auto n = static_cast<int16_t>(DesktopWindowRecord().children_.size() % kCascadeSteps);
-        const auto step = static_cast<int16_t>(GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME));
+        const auto step =
+            static_cast<int16_t>(GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME));
         p.x = p.y = static_cast<int16_t>(n * step);
     }
     if (overlapped && p.cx == CW_USEDEFAULT) {
@@ -53,7 +54,8 @@ void SetWindowBox(Window& w, const Placement& p)
     const Window& parent = ParentRecord(w);
     const int32_t left = parent.client_box_.left + p.x;
     const int32_t top = parent.client_box_.top + p.y;
-    w.window_box_ = {left, top, left + std::max<int16_t>(p.cx, 0), top + std::max<int16_t>(p.cy, 0)};
+    w.window_box_ = {left, top, left + std::max<int16_t>(p.cx, 0),
+                     top + std::max<int16_t>(p.cy, 0)};
     w.client_box_ = w.window_box_;
 }
 
@@ -122,8 +124,10 @@ HWND CreateWindowEx(DWORD ex_style, const char* class_name, const char* window_n
         if (!IsWindow(hwnd))
             return HWND{};
         if (IsTrackSized(style)) {
-            p.cx = static_cast<int16_t>(ClampTrack(p.cx, info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
-            p.cy = static_cast<int16_t>(ClampTrack(p.cy, info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
+            p.cx = static_cast<int16_t>(
+                ClampTrack(p.cx, info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
+            p.cy = static_cast<int16_t>(
+                ClampTrack(p.cy, info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
             SetWindowBox(*LookupWindow(hwnd), p);
         }
     }

@@ -13,8 +13,8 @@ namespace win16::user {
 namespace {
 
 constexpr std::array<WORD, 11> kSystemCursors = {
-    IDC_ARROW, IDC_IBEAM, IDC_WAIT, IDC_CROSS, IDC_UPARROW, IDC_SIZE,
-    IDC_ICON, IDC_SIZENWSE, IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENS,
+    IDC_ARROW, IDC_IBEAM,    IDC_WAIT,     IDC_CROSS,  IDC_UPARROW, IDC_SIZE,
+    IDC_ICON,  IDC_SIZENWSE, IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENS,
 };
 constexpr WORD kFirstCursorHandle = 0x0F02;
 
@@ -31,7 +31,10 @@ HCURSOR& Current()
 
 } // namespace
 
-void ResetCursors() { Current() = HandleOf(0); }
+void ResetCursors()
+{
+    Current() = HandleOf(0);
+}
 
 } // namespace win16::user
 
@@ -56,7 +59,10 @@ HCURSOR SetCursor(HCURSOR cursor)
     return old;
 }
 
-HCURSOR GetCursor() { return Current(); }
+HCURSOR GetCursor()
+{
+    return Current();
+}
 
 void GetCursorPos(POINT* pt)
 {
@@ -64,4 +70,7 @@ void GetCursorPos(POINT* pt)
         *pt = CursorPosition();
 }
 
-void SetCursorPos(int16_t x, int16_t y) { SetCursorPosition({x, y}); }
+void SetCursorPos(int16_t x, int16_t y)
+{
+    SetCursorPosition({x, y});
+}

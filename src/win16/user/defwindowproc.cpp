@@ -28,7 +28,8 @@ LRESULT OnNcCreate(Window& w, LPARAM lParam)
 LRESULT OnNcCalcSize(const Window& w, WPARAM wParam, LPARAM lParam)
 {
     // rgrc[0] of NCCALCSIZE_PARAMS and the lone RECT of the creation form are the same bytes.
-    RECT& rc = *FarPtr<RECT>(AsDword(lParam)).Get(1, wParam ? "NCCALCSIZE_PARAMS" : "WM_NCCALCSIZE rectangle");
+    RECT& rc = *FarPtr<RECT>(AsDword(lParam))
+                    .Get(1, wParam ? "NCCALCSIZE_PARAMS" : "WM_NCCALCSIZE rectangle");
     rc = gdi::RectFromBox(DefaultClientBox(gdi::BoxFromRect(rc), w.style_));
     return 0;
 }
@@ -38,7 +39,8 @@ LRESULT OnGetText(const Window& w, WPARAM cch, LPARAM lParam)
     if (cch == 0 || lParam == 0)
         return 0;
     const std::size_t n = std::min<std::size_t>(w.text_.size(), cch - 1u);
-    char* buffer = FarPtr<char>(AsDword(lParam)).Get(static_cast<uint32_t>(n + 1), "WM_GETTEXT buffer");
+    char* buffer =
+        FarPtr<char>(AsDword(lParam)).Get(static_cast<uint32_t>(n + 1), "WM_GETTEXT buffer");
     std::memcpy(buffer, w.text_.data(), n);
     buffer[n] = '\0';
     return static_cast<LRESULT>(n);
@@ -169,7 +171,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCPAINT: PaintNonClient(hwnd); return 0;
     case WM_SETTEXT: w->text_ = ReadFarString(AsDword(lParam), "WM_SETTEXT text"); return TRUE;
     case WM_GETTEXT: return OnGetText(*w, wParam, lParam);
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(std::min<std::size_t>(w->text_.size(), 0x7FFF));
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(std::min<std::size_t>(w->text_.size(), 0x7FFF));
     case WM_SETCURSOR: return OnSetCursor(hwnd, wParam, lParam);
     case WM_MOUSEACTIVATE: return OnMouseActivate(*w, wParam, lParam);
     case WM_WINDOWPOSCHANGING: return OnWindowPosChanging(hwnd, w->style_, lParam);

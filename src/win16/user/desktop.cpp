@@ -70,7 +70,13 @@ void EndDesktop()
     Size() = {};
 }
 
-int16_t DesktopWidth() { return Size().width; }
-int16_t DesktopHeight() { return Size().height; }
+int16_t DesktopWidth()
+{
+    return Size().width;
+}
+int16_t DesktopHeight()
+{
+    return Size().height;
+}
 
 } // namespace win16::user

@@ -11,8 +11,7 @@
 
 namespace win16::user {
 
-template <class T>
-T ReadExtra(const std::vector<uint8_t>& extra, int16_t offset)
+template <class T> T ReadExtra(const std::vector<uint8_t>& extra, int16_t offset)
 {
     if (offset < 0 || static_cast<std::size_t>(offset) + sizeof(T) > extra.size())
         return 0;
@@ -22,8 +21,7 @@ T ReadExtra(const std::vector<uint8_t>& extra, int16_t offset)
 }
 
 // Writes the value and answers the previous one.
-template <class T>
-T WriteExtra(std::vector<uint8_t>& extra, int16_t offset, T value)
+template <class T> T WriteExtra(std::vector<uint8_t>& extra, int16_t offset, T value)
 {
     const T old = ReadExtra<T>(extra, offset);
     if (offset >= 0 && static_cast<std::size_t>(offset) + sizeof(T) <= extra.size())

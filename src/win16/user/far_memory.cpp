@@ -2,9 +2,9 @@
 
 #include "win16/far.h"
 #include "win16/kernel.h"
+#include "win16/user/segment.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,18 +15,8 @@ namespace {
 constexpr uint32_t kSegmentBytes = kMaxSegmentSize;
 
 struct DataSegment {
-    std::array<uint8_t, kSegmentBytes> bytes{};
-    WORD selector = 0;
+    UserSegment segment{"USER data segment"};
     uint32_t top = 0;
-
-    DataSegment()
-    {
-        selector = AllocSelector(bytes.data(), kSegmentBytes, "USER data segment");
-        if (!selector) {
-            std::fprintf(stderr, "win16: no selector left for USER's data segment\n");
-            std::abort();
-        }
-    }
 };
 
 DataSegment& Segment()
@@ -35,16 +25,20 @@ DataSegment& Segment()
     return segment;
 }
 
-constexpr uint32_t RoundUp(uint32_t n) { return (n + 1) & ~uint32_t{1}; }
+constexpr uint32_t RoundUp(uint32_t n)
+{
+    return (n + 1) & ~uint32_t{1};
+}
 
 } // namespace
 
-FarScratch::FarScratch(uint32_t bytes, const char* what) : bytes_(RoundUp(std::max<uint32_t>(bytes, 1)))
+FarScratch::FarScratch(uint32_t bytes, const char* what)
+    : bytes_(RoundUp(std::max<uint32_t>(bytes, 1)))
 {
     DataSegment& s = Segment();
     if (s.top + bytes_ <= kSegmentBytes) {
-        far_ = MakeFar(s.selector, static_cast<WORD>(s.top));
-        host_ = s.bytes.data() + s.top;
+        far_ = MakeFar(s.segment.selector, static_cast<WORD>(s.top));
+        host_ = s.segment.bytes.data() + s.top;
         s.top += bytes_;
         std::memset(host_, 0, bytes_);
         return;
@@ -78,7 +72,8 @@ std::string ReadFarString(DWORD far, const char* what)
     if (far == 0)
         return "";
     const uint32_t available = FarBytesAvailable(far);
-    const char* p = available ? static_cast<const char*>(ResolveFar(far, available, what)) : nullptr;
+    const char* p =
+        available ? static_cast<const char*>(ResolveFar(far, available, what)) : nullptr;
     const void* zero = p ? std::memchr(p, 0, available) : nullptr;
     if (!zero)
         GeneralProtectionFault(far, available + 1, what);

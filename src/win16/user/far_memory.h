@@ -24,11 +24,7 @@ public:
 
     DWORD Far() const { return far_; }
     void* Host() const { return host_; }
-    template <class T>
-    T& As() const
-    {
-        return *static_cast<T*>(host_);
-    }
+    template <class T> T& As() const { return *static_cast<T*>(host_); }
 
 private:
     DWORD far_ = 0;

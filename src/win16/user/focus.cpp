@@ -6,8 +6,8 @@
 // gaining it gets WM_SETFOCUS naming the old one. A handler of WM_KILLFOCUS that moves the focus
 // itself wins: its SetFocus has run the whole protocol, and the outer call stops. Focus to a
 // window that is not shown, or is being destroyed, is refused.
-#include "win16/user/desktop.h"
 #include "win16/user/focus.h"
+#include "win16/user/desktop.h"
 #include "win16/user/window.h"
 
 namespace win16::user {
@@ -40,13 +40,17 @@ void MoveFocusOutOf(HWND root)
         return;
     const Window* w = LookupWindow(root);
     const Window* parent = w && w->IsChild() ? LookupWindow(w->parent_) : nullptr;
-    if (parent && IsShown(*parent) && !parent->destroying_ && !IsNullHandle(SetFocus(parent->hwnd_)))
+    if (parent && IsShown(*parent) && !parent->destroying_ &&
+        !IsNullHandle(SetFocus(parent->hwnd_)))
         return;
     if (IsSelfOrDescendant(root, State().focus))
         SetFocus(HWND{});
 }
 
-void ResetFocus() { State() = {}; }
+void ResetFocus()
+{
+    State() = {};
+}
 
 } // namespace win16::user
 

@@ -27,7 +27,10 @@ InputQueues& Queues()
     return queues;
 }
 
-bool IsMouse(Kind kind) { return kind == Kind::MouseMove || kind == Kind::ButtonDown || kind == Kind::ButtonUp; }
+bool IsMouse(Kind kind)
+{
+    return kind == Kind::MouseMove || kind == Kind::ButtonDown || kind == Kind::ButtonUp;
+}
 
 bool Matches(const MSG& msg, HWND filter, UINT first, UINT last)
 {
@@ -38,7 +41,8 @@ bool Matches(const MSG& msg, HWND filter, UINT first, UINT last)
 bool IsOvertaken(const QueuedEvent& q)
 {
     const auto& events = Queues().events;
-    return q.event.kind == Kind::MouseMove && !events.empty() && events.front().event.kind == Kind::MouseMove;
+    return q.event.kind == Kind::MouseMove && !events.empty() &&
+           events.front().event.kind == Kind::MouseMove;
 }
 
 std::optional<InputMessage> Cook(const QueuedEvent& q)
@@ -94,25 +98,29 @@ bool TakeInputMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
         if (auto made = Cook(q)) {
             queues.messages.push_back(*made);
         } else if (q.event.kind != Kind::MouseMove) {
-            ChangeSyncKey(q.event.vk, q.event.kind == Kind::ButtonDown || q.event.kind == Kind::KeyDown);
+            ChangeSyncKey(q.event.vk,
+                          q.event.kind == Kind::ButtonDown || q.event.kind == Kind::KeyDown);
         }
     }
 }
 
 void FlushInputMessages(HWND root)
 {
-    auto& messages = Queues().messages;
-    messages.erase(std::remove_if(messages.begin(), messages.end(),
-                                  [&](const InputMessage& m) { return IsSelfOrDescendant(root, m.msg.hwnd); }),
-                   messages.end());
+    std::erase_if(Queues().messages,
+                  [&](const InputMessage& m) { return IsSelfOrDescendant(root, m.msg.hwnd); });
 }
 
-POINT CursorPosition() { return Queues().cursor; }
+POINT CursorPosition()
+{
+    return Queues().cursor;
+}
 
 void SetCursorPosition(POINT pt)
 {
-    const POINT limit{static_cast<int16_t>(DesktopWidth() - 1), static_cast<int16_t>(DesktopHeight() - 1)};
-    Queues().cursor = {std::clamp<int16_t>(pt.x, 0, limit.x), std::clamp<int16_t>(pt.y, 0, limit.y)};
+    const POINT limit{static_cast<int16_t>(DesktopWidth() - 1),
+                      static_cast<int16_t>(DesktopHeight() - 1)};
+    Queues().cursor = {std::clamp<int16_t>(pt.x, 0, limit.x),
+                       std::clamp<int16_t>(pt.y, 0, limit.y)};
 }
 
 void ResetInput()

@@ -2,8 +2,8 @@
 
 #include "win16/kernel.h"
 #include "win16/user/desktop.h"
+#include "win16/user/names.h"
 
-#include <cctype>
 #include <cstdio>
 #include <map>
 
@@ -18,14 +18,6 @@ std::map<WORD, std::string>& Instances()
     return instances;
 }
 
-std::string UpperCase(const char* s)
-{
-    std::string out = s ? s : "";
-    for (char& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 } // namespace
 
 HINSTANCE CreateApplicationInstance(const char* module_name)
@@ -33,7 +25,7 @@ HINSTANCE CreateApplicationInstance(const char* module_name)
     const HGLOBAL block = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, kInstanceDataBytes);
     if (IsNullHandle(block))
         return HINSTANCE{};
-    Instances()[HandleToWord(block)] = UpperCase(module_name);
+    Instances()[HandleToWord(block)] = UpperCaseName(module_name ? module_name : "");
     return HandleCast<HINSTANCE>(block);
 }
 

@@ -32,7 +32,10 @@ void Change(std::array<BYTE, 256>& table, BYTE vk, bool down)
 }
 
 // Virtual keys are bytes; any other value names no key.
-bool IsKnownKey(int16_t vk) { return vk >= 0 && vk < 256; }
+bool IsKnownKey(int16_t vk)
+{
+    return vk >= 0 && vk < 256;
+}
 
 } // namespace
 
@@ -46,15 +49,30 @@ bool ChangeAsyncKey(BYTE vk, bool down)
     return was_down;
 }
 
-bool IsAsyncDown(BYTE vk) { return (Tables().async[vk] & kDown) != 0; }
+bool IsAsyncDown(BYTE vk)
+{
+    return (Tables().async[vk] & kDown) != 0;
+}
 
-bool IsAsyncToggled(BYTE vk) { return (Tables().async[vk] & kToggled) != 0; }
+bool IsAsyncToggled(BYTE vk)
+{
+    return (Tables().async[vk] & kToggled) != 0;
+}
 
-void ChangeSyncKey(BYTE vk, bool down) { Change(Tables().sync, vk, down); }
+void ChangeSyncKey(BYTE vk, bool down)
+{
+    Change(Tables().sync, vk, down);
+}
 
-bool IsSyncDown(BYTE vk) { return (Tables().sync[vk] & kDown) != 0; }
+bool IsSyncDown(BYTE vk)
+{
+    return (Tables().sync[vk] & kDown) != 0;
+}
 
-bool IsSyncToggled(BYTE vk) { return (Tables().sync[vk] & kToggled) != 0; }
+bool IsSyncToggled(BYTE vk)
+{
+    return (Tables().sync[vk] & kToggled) != 0;
+}
 
 WPARAM MouseKeyFlags()
 {
@@ -72,7 +90,10 @@ WPARAM MouseKeyFlags()
     return flags;
 }
 
-void ResetKeyState() { Tables() = {}; }
+void ResetKeyState()
+{
+    Tables() = {};
+}
 
 } // namespace win16::user
 

@@ -16,12 +16,12 @@ struct ButtonSet {
 };
 
 constexpr std::array<ButtonSet, 6> kButtonSets = {{
-    {{IDOK, 0, 0}, 1},                  // MB_OK
-    {{IDOK, IDCANCEL, 0}, 2},           // MB_OKCANCEL
-    {{IDABORT, IDRETRY, IDIGNORE}, 3},  // MB_ABORTRETRYIGNORE
-    {{IDYES, IDNO, IDCANCEL}, 3},       // MB_YESNOCANCEL
-    {{IDYES, IDNO, 0}, 2},              // MB_YESNO
-    {{IDRETRY, IDCANCEL, 0}, 2},        // MB_RETRYCANCEL
+    {{IDOK, 0, 0}, 1},                 // MB_OK
+    {{IDOK, IDCANCEL, 0}, 2},          // MB_OKCANCEL
+    {{IDABORT, IDRETRY, IDIGNORE}, 3}, // MB_ABORTRETRYIGNORE
+    {{IDYES, IDNO, IDCANCEL}, 3},      // MB_YESNOCANCEL
+    {{IDYES, IDNO, 0}, 2},             // MB_YESNO
+    {{IDRETRY, IDCANCEL, 0}, 2},       // MB_RETRYCANCEL
 }};
 
 } // namespace

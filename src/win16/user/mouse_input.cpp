@@ -39,13 +39,13 @@ ButtonMessages MessagesOf(BYTE vk)
 {
     switch (vk) {
     case VK_RBUTTON:
-        return {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK,
+        return {WM_RBUTTONDOWN,   WM_RBUTTONUP,   WM_RBUTTONDBLCLK,
                 WM_NCRBUTTONDOWN, WM_NCRBUTTONUP, WM_NCRBUTTONDBLCLK};
     case VK_MBUTTON:
-        return {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK,
+        return {WM_MBUTTONDOWN,   WM_MBUTTONUP,   WM_MBUTTONDBLCLK,
                 WM_NCMBUTTONDOWN, WM_NCMBUTTONUP, WM_NCMBUTTONDBLCLK};
     default:
-        return {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
+        return {WM_LBUTTONDOWN,   WM_LBUTTONUP,   WM_LBUTTONDBLCLK,
                 WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_NCLBUTTONDBLCLK};
     }
 }
@@ -184,7 +184,8 @@ std::optional<InputMessage> CookMouseEvent(const QueuedEvent& q)
     const bool eaten = press && AskMouseActivate(hwnd, target->hit, message);
     if (!IsWindow(hwnd))
         return std::nullopt;
-    SendMessage(hwnd, WM_SETCURSOR, HandleToWord(hwnd), MAKELPARAM(static_cast<WORD>(target->hit), message));
+    SendMessage(hwnd, WM_SETCURSOR, HandleToWord(hwnd),
+                MAKELPARAM(static_cast<WORD>(target->hit), message));
     if (!IsWindow(hwnd))
         return std::nullopt;
     if (eaten) {
@@ -196,8 +197,14 @@ std::optional<InputMessage> CookMouseEvent(const QueuedEvent& q)
     return Build(q, hwnd, message, target->hit);
 }
 
-void ResetMouseInput() { Last() = {}; }
+void ResetMouseInput()
+{
+    Last() = {};
+}
 
 } // namespace win16::user
 
-WORD GetDoubleClickTime() { return win16::user::kDoubleClickTime; }
+WORD GetDoubleClickTime()
+{
+    return win16::user::kDoubleClickTime;
+}

@@ -26,8 +26,14 @@ constexpr int16_t kMinTrackX = 100;
 constexpr int16_t kMinTrackY = 27;
 constexpr int16_t kDoubleClickBox = 4;
 
-bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
-bool HasDialogFrame(DWORD style) { return (style & WS_CAPTION) == WS_DLGFRAME; }
+bool HasCaption(DWORD style)
+{
+    return (style & WS_CAPTION) == WS_CAPTION;
+}
+bool HasDialogFrame(DWORD style)
+{
+    return (style & WS_CAPTION) == WS_DLGFRAME;
+}
 
 int16_t FrameWidth(DWORD style)
 {
@@ -80,7 +86,8 @@ int16_t CaptionHit(DWORD style, const gdi::Box& inner, POINT pt)
 gdi::Box DefaultClientBox(const gdi::Box& window, DWORD style)
 {
     const int16_t frame = FrameWidth(style);
-    gdi::Box c{window.left + frame, window.top + frame, window.right - frame, window.bottom - frame};
+    gdi::Box c{window.left + frame, window.top + frame, window.right - frame,
+               window.bottom - frame};
     if (HasCaption(style))
         c.top += kCaption - kBorder;
     const int16_t overlap = frame ? kBorder : 0;
@@ -117,7 +124,10 @@ int16_t DefaultHitTest(const Window& w, POINT pt)
     return HTNOWHERE;
 }
 
-bool WantsMinMaxInfo(DWORD style) { return !(style & WS_CHILD) || (style & WS_THICKFRAME); }
+bool WantsMinMaxInfo(DWORD style)
+{
+    return !(style & WS_CHILD) || (style & WS_THICKFRAME);
+}
 
 MINMAXINFO DefaultMinMaxInfo()
 {

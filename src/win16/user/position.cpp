@@ -33,7 +33,10 @@ gdi::Box FromParent(const RECT& rc, const Window& parent, const gdi::Box& window
 
 } // namespace
 
-bool IsTrackSized(DWORD style) { return (style & WS_THICKFRAME) || !(style & (WS_POPUP | WS_CHILD)); }
+bool IsTrackSized(DWORD style)
+{
+    return (style & WS_THICKFRAME) || !(style & (WS_POPUP | WS_CHILD));
+}
 
 MINMAXINFO AskMinMaxInfo(HWND hwnd)
 {

@@ -19,8 +19,8 @@ int32_t ClampTrack(int32_t size, int16_t min_track, int16_t max_track);
 
 // What SetWindowPos tells WM_NCCALCSIZE about the window as it was.
 struct PreviousPlacement {
-    gdi::Box window;   // screen coordinates
-    gdi::Box client;   // screen coordinates
+    gdi::Box window;     // screen coordinates
+    gdi::Box client;     // screen coordinates
     DWORD windowpos = 0; // far WINDOWPOS of the move
 };
 

@@ -6,18 +6,16 @@
 // procedures are code and live as long as the program.
 #include "win16/user.h"
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
+#include "win16/user/segment.h"
+
 #include <map>
 #include <vector>
 
 namespace win16 {
 namespace {
 
-constexpr uint32_t kSegmentBytes = kMaxSegmentSize;
 constexpr uint32_t kSlotBytes = 4;
-constexpr uint32_t kSlotCount = kSegmentBytes / kSlotBytes;
+constexpr uint32_t kSlotCount = kMaxSegmentSize / kSlotBytes;
 
 struct Slot {
     WNDPROC window = nullptr;
@@ -25,20 +23,10 @@ struct Slot {
 };
 
 struct ProcSegment {
-    std::array<uint8_t, kSegmentBytes> bytes{};
-    WORD selector = 0;
+    user::UserSegment segment{"USER procedures"};
     std::vector<Slot> slots = std::vector<Slot>(1); // slot 0 stays empty
     std::map<WNDPROC, WORD> window_slots;
     std::map<TIMERPROC, WORD> timer_slots;
-
-    ProcSegment()
-    {
-        selector = AllocSelector(bytes.data(), kSegmentBytes, "USER procedures");
-        if (!selector) {
-            std::fprintf(stderr, "win16: no selector left for USER's procedure segment\n");
-            std::abort();
-        }
-    }
 };
 
 ProcSegment& Segment()
@@ -47,8 +35,7 @@ ProcSegment& Segment()
     return segment;
 }
 
-template <class Proc>
-LONG SlotAddress(std::map<Proc, WORD>& slots, Proc proc, Proc Slot::*field)
+template <class Proc> LONG SlotAddress(std::map<Proc, WORD>& slots, Proc proc, Proc Slot::*field)
 {
     if (!proc)
         return 0;
@@ -62,14 +49,14 @@ LONG SlotAddress(std::map<Proc, WORD>& slots, Proc proc, Proc Slot::*field)
         s.slots.push_back(slot);
         it = slots.emplace(proc, static_cast<WORD>(s.slots.size() - 1)).first;
     }
-    return AsLong(MakeFar(s.selector, static_cast<WORD>(it->second * kSlotBytes)));
+    return AsLong(MakeFar(s.segment.selector, static_cast<WORD>(it->second * kSlotBytes)));
 }
 
 const Slot* SlotAt(LONG value)
 {
     const ProcSegment& s = Segment();
     const DWORD far = AsDword(value);
-    if (SelectorOf(far) != s.selector || OffsetOf(far) % kSlotBytes != 0)
+    if (SelectorOf(far) != s.segment.selector || OffsetOf(far) % kSlotBytes != 0)
         return nullptr;
     const std::size_t index = OffsetOf(far) / kSlotBytes;
     return index < s.slots.size() ? &s.slots[index] : nullptr;
@@ -77,7 +64,10 @@ const Slot* SlotAt(LONG value)
 
 } // namespace
 
-LONG WndProcToLong(WNDPROC proc) { return SlotAddress(Segment().window_slots, proc, &Slot::window); }
+LONG WndProcToLong(WNDPROC proc)
+{
+    return SlotAddress(Segment().window_slots, proc, &Slot::window);
+}
 
 WNDPROC LongToWndProc(LONG value)
 {
@@ -85,7 +75,10 @@ WNDPROC LongToWndProc(LONG value)
     return slot ? slot->window : nullptr;
 }
 
-LONG TimerProcToLong(TIMERPROC proc) { return SlotAddress(Segment().timer_slots, proc, &Slot::timer); }
+LONG TimerProcToLong(TIMERPROC proc)
+{
+    return SlotAddress(Segment().timer_slots, proc, &Slot::timer);
+}
 
 TIMERPROC LongToTimerProc(LONG value)
 {

@@ -107,17 +107,20 @@ bool RetrieveMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
     return true;
 }
 
-void PostNext(const MSG& msg) { Queue().posted.push_front(msg); }
+void PostNext(const MSG& msg)
+{
+    Queue().posted.push_front(msg);
+}
 
 void FlushPostedMessages(HWND root)
 {
-    auto& posted = Queue().posted;
-    posted.erase(std::remove_if(posted.begin(), posted.end(),
-                                [&](const MSG& m) { return IsSelfOrDescendant(root, m.hwnd); }),
-                 posted.end());
+    std::erase_if(Queue().posted, [&](const MSG& m) { return IsSelfOrDescendant(root, m.hwnd); });
 }
 
-void ResetQueue() { Queue() = {}; }
+void ResetQueue()
+{
+    Queue() = {};
+}
 
 } // namespace win16::user
 
@@ -170,10 +173,22 @@ LRESULT DispatchMessage(const MSG* msg)
     return DeliverMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
-void PostQuitMessage(int16_t exit_code) { Queue().quit = exit_code; }
+void PostQuitMessage(int16_t exit_code)
+{
+    Queue().quit = exit_code;
+}
 
-DWORD GetMessagePos() { return Queue().last_pos; }
+DWORD GetMessagePos()
+{
+    return Queue().last_pos;
+}
 
-LONG GetMessageTime() { return Queue().last_time; }
+LONG GetMessageTime()
+{
+    return Queue().last_time;
+}
 
-DWORD GetTickCount() { return win16::backend::Current().Now(); }
+DWORD GetTickCount()
+{
+    return win16::backend::Current().Now();
+}

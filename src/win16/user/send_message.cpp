@@ -14,16 +14,17 @@ std::vector<harness::MessageSpy*>& SpyList::Spies()
     return spies;
 }
 
-void SpyList::Add(harness::MessageSpy* spy) { Spies().push_back(spy); }
+void SpyList::Add(harness::MessageSpy* spy)
+{
+    Spies().push_back(spy);
+}
 
 void SpyList::Remove(harness::MessageSpy* spy)
 {
-    auto& spies = Spies();
-    spies.erase(std::remove(spies.begin(), spies.end(), spy), spies.end());
+    std::erase(Spies(), spy);
 }
 
-std::vector<SpyList::Entry> SpyList::Received(HWND hwnd, UINT message, WPARAM wParam,
-                                              LPARAM lParam)
+std::vector<SpyList::Entry> SpyList::Received(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     std::vector<Entry> entries;
     for (harness::MessageSpy* spy : Spies())

@@ -28,8 +28,14 @@
 namespace win16::user {
 namespace {
 
-int32_t Width(const gdi::Box& b) { return b.right - b.left; }
-int32_t Height(const gdi::Box& b) { return b.bottom - b.top; }
+int32_t Width(const gdi::Box& b)
+{
+    return b.right - b.left;
+}
+int32_t Height(const gdi::Box& b)
+{
+    return b.bottom - b.top;
+}
 
 gdi::Box TargetBox(const Window& w, const WINDOWPOS& pos)
 {
@@ -53,7 +59,8 @@ bool ZOrderChanges(const Window& w, const WINDOWPOS& pos)
     if (IsNullHandle(after) || after == HWND_TOPMOST || after == HWND_NOTOPMOST)
         return siblings.front() != w.hwnd_;
     const auto it = std::find(siblings.begin(), siblings.end(), after);
-    return it != siblings.end() && (it + 1 == siblings.end() || *(it + 1) != w.hwnd_) && after != w.hwnd_;
+    return it != siblings.end() && (it + 1 == siblings.end() || *(it + 1) != w.hwnd_) &&
+           after != w.hwnd_;
 }
 
 // A window with a frame draws it again at its next painting.

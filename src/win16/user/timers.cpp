@@ -100,13 +100,13 @@ std::optional<DWORD> NextTimerDue()
 
 void KillTimersOf(HWND hwnd)
 {
-    auto& timers = Table().timers;
-    timers.erase(std::remove_if(timers.begin(), timers.end(),
-                                [&](const Timer& t) { return t.hwnd == hwnd; }),
-                 timers.end());
+    std::erase_if(Table().timers, [&](const Timer& t) { return t.hwnd == hwnd; });
 }
 
-void ResetTimers() { Table() = {}; }
+void ResetTimers()
+{
+    Table() = {};
+}
 
 } // namespace win16::user
 

@@ -4,9 +4,9 @@
 // key message's lParam, to be retrieved next. The character follows the key state as of the
 // key message (GetKeyState): Shift, Caps Lock for letters, Ctrl for the control characters.
 // Cursor keys, Insert, Delete and the function keys make no character.
+#include "win16/user/translate.h"
 #include "win16/user/key_state.h"
 #include "win16/user/queue.h"
-#include "win16/user/translate.h"
 
 #include <optional>
 
@@ -23,10 +23,10 @@ struct Punctuation {
 };
 
 constexpr Punctuation kPunctuation[] = {
-    {VK_OEM_1, ';', ':', 0},      {VK_OEM_PLUS, '=', '+', 0},   {VK_OEM_COMMA, ',', '<', 0},
+    {VK_OEM_1, ';', ':', 0},        {VK_OEM_PLUS, '=', '+', 0},   {VK_OEM_COMMA, ',', '<', 0},
     {VK_OEM_MINUS, '-', '_', 0x1F}, {VK_OEM_PERIOD, '.', '>', 0}, {VK_OEM_2, '/', '?', 0},
-    {VK_OEM_3, '`', '~', 0},      {VK_OEM_4, '[', '{', 0x1B},   {VK_OEM_5, '\\', '|', 0x1C},
-    {VK_OEM_6, ']', '}', 0x1D},   {VK_OEM_7, '\'', '"', 0},
+    {VK_OEM_3, '`', '~', 0},        {VK_OEM_4, '[', '{', 0x1B},   {VK_OEM_5, '\\', '|', 0x1C},
+    {VK_OEM_6, ']', '}', 0x1D},     {VK_OEM_7, '\'', '"', 0},
 };
 
 struct Fixed {
@@ -36,9 +36,9 @@ struct Fixed {
 };
 
 constexpr Fixed kFixed[] = {
-    {VK_SPACE, ' ', ' '},  {VK_BACK, '\b', 0x7F}, {VK_TAB, '\t', 0},   {VK_RETURN, '\r', '\n'},
+    {VK_SPACE, ' ', ' '},    {VK_BACK, '\b', 0x7F}, {VK_TAB, '\t', 0}, {VK_RETURN, '\r', '\n'},
     {VK_ESCAPE, 0x1B, 0x1B}, {VK_MULTIPLY, '*', 0}, {VK_ADD, '+', 0},  {VK_SUBTRACT, '-', 0},
-    {VK_DECIMAL, '.', 0},  {VK_DIVIDE, '/', 0},
+    {VK_DECIMAL, '.', 0},    {VK_DIVIDE, '/', 0},
 };
 
 } // namespace

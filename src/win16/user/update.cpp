@@ -7,7 +7,10 @@
 namespace win16::user {
 namespace {
 
-win16::gdi::Box ClientArea(const Window& w) { return {0, 0, w.ClientWidth(), w.ClientHeight()}; }
+win16::gdi::Box ClientArea(const Window& w)
+{
+    return {0, 0, w.ClientWidth(), w.ClientHeight()};
+}
 
 // A region in a's client coordinates, moved to b's.
 win16::gdi::Region Translate(win16::gdi::Region r, const Window& a, const Window& b)
@@ -95,7 +98,10 @@ void ExposeScreenRegion(HWND hwnd, const win16::gdi::Region& screen)
         ExposeScreenRegion(child, client);
 }
 
-HWND WindowNeedingPaint(HWND filter) { return FirstNeedingPaint(DesktopHandle(), filter); }
+HWND WindowNeedingPaint(HWND filter)
+{
+    return FirstNeedingPaint(DesktopHandle(), filter);
+}
 
 } // namespace win16::user
 
@@ -105,13 +111,15 @@ void InvalidateRect(HWND hwnd, const RECT* rc, BOOL erase)
 {
     if (IsNullHandle(hwnd)) {
         const Window& desktop = DesktopWindowRecord();
-        ExposeScreenRegion(desktop.hwnd_, rc ? win16::gdi::Region(*rc) : win16::gdi::Region(desktop.window_box_));
+        ExposeScreenRegion(desktop.hwnd_,
+                           rc ? win16::gdi::Region(*rc) : win16::gdi::Region(desktop.window_box_));
         return;
     }
     Window* w = LookupWindow(hwnd);
     if (!w)
         return;
-    const win16::gdi::Region region = rc ? win16::gdi::Region(*rc) : win16::gdi::Region(ClientArea(*w));
+    const win16::gdi::Region region =
+        rc ? win16::gdi::Region(*rc) : win16::gdi::Region(ClientArea(*w));
     InvalidateWindowRegion(*w, region, erase ? Erase::Yes : Erase::No);
 }
 

@@ -84,11 +84,20 @@ Window& DesktopWindowRecord()
     return w;
 }
 
-HWND DesktopHandle() { return DesktopWindowRecord().hwnd_; }
+HWND DesktopHandle()
+{
+    return DesktopWindowRecord().hwnd_;
+}
 
-Window* ExistingDesktopWindow() { return LookupWindow(Table().desktop); }
+Window* ExistingDesktopWindow()
+{
+    return LookupWindow(Table().desktop);
+}
 
-bool IsDesktop(HWND hwnd) { return !IsNullHandle(hwnd) && hwnd == Table().desktop; }
+bool IsDesktop(HWND hwnd)
+{
+    return !IsNullHandle(hwnd) && hwnd == Table().desktop;
+}
 
 void ClearWindowTable()
 {

@@ -8,7 +8,7 @@ namespace {
 
 void Erase(std::vector<HWND>& list, HWND hwnd)
 {
-    list.erase(std::remove(list.begin(), list.end(), hwnd), list.end());
+    std::erase(list, hwnd);
 }
 
 void AppendSubtree(HWND hwnd, std::vector<HWND>& out)
@@ -46,7 +46,8 @@ void PlaceInZOrder(Window& w, HWND after)
         return;
     auto& siblings = p->children_;
     if (after != HWND_BOTTOM && !IsNullHandle(after) && after != HWND_TOPMOST &&
-        after != HWND_NOTOPMOST && std::find(siblings.begin(), siblings.end(), after) == siblings.end())
+        after != HWND_NOTOPMOST &&
+        std::find(siblings.begin(), siblings.end(), after) == siblings.end())
         return; // not a sibling: the order stays
     Erase(siblings, w.hwnd_);
     if (after == HWND_BOTTOM)
@@ -79,12 +80,13 @@ bool IsSelfOrDescendant(HWND ancestor, HWND hwnd)
     return false;
 }
 
+// A child of the desktop window itself is its own top-level window.
 HWND TopLevelOf(HWND hwnd)
 {
     const Window* w = LookupWindow(hwnd);
     while (w && w->IsChild()) {
         const Window* p = LookupWindow(w->parent_);
-        if (!p)
+        if (!p || IsDesktop(p->hwnd_))
             break;
         w = p;
     }
@@ -136,9 +138,15 @@ HWND WindowAtPoint(HWND root, POINT screen, const std::vector<HWND>& skip)
 
 using namespace win16::user;
 
-BOOL IsWindow(HWND hwnd) { return LookupWindow(hwnd) ? TRUE : FALSE; }
+BOOL IsWindow(HWND hwnd)
+{
+    return LookupWindow(hwnd) ? TRUE : FALSE;
+}
 
-HWND GetDesktopWindow() { return DesktopHandle(); }
+HWND GetDesktopWindow()
+{
+    return DesktopHandle();
+}
 
 HWND GetParent(HWND hwnd)
 {

@@ -37,9 +37,7 @@ LONG SetWindowLong(HWND hwnd, int16_t offset, LONG value)
         w->proc_ = proc;
         return old;
     }
-    case GWL_STYLE:
-        w->style_ = (AsDword(value) & ~WS_CHILD) | (w->style_ & WS_CHILD);
-        return old;
+    case GWL_STYLE: w->style_ = (AsDword(value) & ~WS_CHILD) | (w->style_ & WS_CHILD); return old;
     case GWL_EXSTYLE: w->ex_style_ = AsDword(value); return old;
     default: return WriteExtra<LONG>(w->extra_, offset, value);
     }

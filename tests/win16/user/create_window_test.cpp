@@ -19,13 +19,46 @@ TEST_F(CreateWindowTest, TopLevelSequenceDefersSizeAndMoveToTheFirstShowing)
     spy.Clear();
     ShowWindow(hwnd, SW_SHOWNORMAL);
     EXPECT_THAT(spy.Names(hwnd),
-                ElementsAre("WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_NCACTIVATE",
-                            "WM_ACTIVATE", "WM_SETFOCUS", "WM_WINDOWPOSCHANGED", "WM_SIZE",
-                            "WM_MOVE"));
+                ElementsAre("WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_NCACTIVATE", "WM_ACTIVATE",
+                            "WM_SETFOCUS", "WM_WINDOWPOSCHANGED", "WM_SIZE", "WM_MOVE"));
     spy.Clear();
     ShowWindow(hwnd, SW_HIDE);
     ShowWindow(hwnd, SW_SHOW);
     EXPECT_EQ(spy.Count(WM_SIZE), 0u) << "only the first showing sends WM_SIZE";
+}
+
+TEST_F(CreateWindowTest, ShowWindowActsOnAChangeOnlyAndAnswersThePreviousVisibility)
+{
+    const HWND parent = Frame();
+    const HWND child = Child(parent, 0, 0, 10, 10, 1, WS_CHILD);
+    harness::MessageSpy spy(child);
+    EXPECT_EQ(ShowWindow(child, SW_SHOW), FALSE);
+    EXPECT_TRUE(IsWindowVisible(child));
+    EXPECT_EQ(spy.Count(WM_WINDOWPOSCHANGING), 1u);
+    spy.Clear();
+    EXPECT_EQ(ShowWindow(child, SW_SHOWNORMAL), TRUE);
+    EXPECT_TRUE(spy.Messages().empty()) << "already visible: nothing is sent";
+    EXPECT_EQ(ShowWindow(child, SW_HIDE), TRUE);
+    EXPECT_FALSE(IsWindowVisible(child));
+    EXPECT_EQ(spy.Of(WM_SHOWWINDOW).front().wParam, FALSE);
+    ShowWindow(parent, SW_HIDE);
+    ShowWindow(child, SW_SHOW);
+    EXPECT_FALSE(IsWindowVisible(child)) << "visible needs every ancestor visible";
+    EXPECT_NE(AsDword(GetWindowLong(child, GWL_STYLE)) & WS_VISIBLE, 0u);
+}
+
+TEST_F(CreateWindowTest, ShowingAChildNeitherMovesNorActivates)
+{
+    const HWND parent = Frame();
+    const HWND child = Child(parent, 0, 0, 10, 10, 1, WS_CHILD);
+    UINT flags = 0;
+    child_class_.SetHandler([&](HWND, UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        if (msg == WM_WINDOWPOSCHANGING)
+            flags = win16::FarPtr<WINDOWPOS>(AsDword(lParam))->flags;
+        return std::nullopt;
+    });
+    ShowWindow(child, SW_SHOW);
+    EXPECT_EQ(flags, SWP_SHOWWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 TEST_F(CreateWindowTest, ChildSequenceEndsWithParentNotifyThenShowing)
@@ -73,8 +106,8 @@ TEST_F(CreateWindowTest, CreateStructLivesInFarMemoryWithTheCallersValues)
         }
         return std::nullopt;
     });
-    const HWND hwnd = CreateWindow("Frame", "Title", WS_POPUP | WS_BORDER, 11, 12, 130, 140,
-                                   HWND{}, HMENU{}, app_, param);
+    const HWND hwnd = CreateWindow("Frame", "Title", WS_POPUP | WS_BORDER, 11, 12, 130, 140, HWND{},
+                                   HMENU{}, app_, param);
     ASSERT_TRUE(IsWindow(hwnd));
     EXPECT_EQ(seen.lpCreateParams, param);
     EXPECT_EQ(seen.hInstance, app_);
@@ -145,19 +178,28 @@ TEST_P(CreateWindowRefusalTest, RefusedWindowIsGoneAndCreateWindowAnswersZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CreateWindowRefusalTest,
-    testing::Values(Refusal{"NcCreateZero", WM_NCCREATE, 0,
+    testing::Values(Refusal{"NcCreateZero",
+                            WM_NCCREATE,
+                            0,
                             {"WM_GETMINMAXINFO", "WM_NCCREATE", "WM_NCDESTROY"}},
-                    Refusal{"CreateMinusOne", WM_CREATE, -1,
+                    Refusal{"CreateMinusOne",
+                            WM_CREATE,
+                            -1,
                             {"WM_GETMINMAXINFO", "WM_NCCREATE", "WM_NCCALCSIZE", "WM_CREATE",
                              "WM_DESTROY", "WM_NCDESTROY"}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(CreateWindowTest, UnknownClassOrParentIsRefused)
 {
-    EXPECT_EQ(CreateWindow("NoSuchClass", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0)), HWND{});
-    EXPECT_EQ(CreateWindow("Child", "", WS_CHILD, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0)), HWND{})
+    EXPECT_EQ(
+        CreateWindow("NoSuchClass", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0)),
+        HWND{});
+    EXPECT_EQ(CreateWindow("Child", "", WS_CHILD, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0)),
+              HWND{})
         << "a child needs a parent";
-    EXPECT_EQ(CreateWindow("Child", "", WS_CHILD, 0, 0, 10, 10, HWND{0x1234}, HMENU{}, app_, LPVOID(0)), HWND{});
+    EXPECT_EQ(
+        CreateWindow("Child", "", WS_CHILD, 0, 0, 10, 10, HWND{0x1234}, HMENU{}, app_, LPVOID(0)),
+        HWND{});
 }
 
 TEST_F(CreateWindowTest, WindowDestroyedInsideCreateMakesCreateWindowAnswerZero)

@@ -18,13 +18,16 @@ TEST_F(DestroyWindowTest, DestroyGoesParentFirstAndNcDestroyChildrenFirst)
     std::vector<std::string> seen;
     for (const harness::SpiedMessage& m : spy.Messages()) {
         if (m.message == WM_DESTROY || m.message == WM_NCDESTROY || m.message == WM_KILLFOCUS) {
-            const char* who = m.hwnd == parent ? "parent " : m.hwnd == child ? "child " : "grandchild ";
+            const char* who = m.hwnd == parent  ? "parent "
+                              : m.hwnd == child ? "child "
+                                                : "grandchild ";
             seen.push_back(who + harness::MessageName(m.message));
         }
     }
-    EXPECT_THAT(seen, ElementsAre("grandchild WM_KILLFOCUS", "parent WM_DESTROY", "child WM_DESTROY",
-                                  "grandchild WM_DESTROY", "grandchild WM_NCDESTROY",
-                                  "child WM_NCDESTROY", "parent WM_NCDESTROY"));
+    EXPECT_THAT(seen,
+                ElementsAre("grandchild WM_KILLFOCUS", "parent WM_DESTROY", "child WM_DESTROY",
+                            "grandchild WM_DESTROY", "grandchild WM_NCDESTROY",
+                            "child WM_NCDESTROY", "parent WM_NCDESTROY"));
     for (HWND h : {parent, child, grandchild})
         EXPECT_FALSE(IsWindow(h));
 }
@@ -146,18 +149,18 @@ TEST_P(SelfDestroyTest, WindowDestroyedInItsOwnHandlerLeavesNoUseOfFreedMemory)
     EXPECT_FALSE(IsWindow(hwnd));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, SelfDestroyTest,
-    testing::Values(SelfDestroyCase{"NcHitTest", WM_NCHITTEST},
-                    SelfDestroyCase{"MouseActivate", WM_MOUSEACTIVATE},
-                    SelfDestroyCase{"SetCursor", WM_SETCURSOR},
-                    SelfDestroyCase{"ButtonDown", WM_LBUTTONDOWN},
-                    SelfDestroyCase{"KeyDown", WM_KEYDOWN},
-                    SelfDestroyCase{"Timer", WM_TIMER}, SelfDestroyCase{"Paint", WM_PAINT},
-                    SelfDestroyCase{"WindowPosChanging", WM_WINDOWPOSCHANGING},
-                    SelfDestroyCase{"ButtonUp", WM_LBUTTONUP},
-                    SelfDestroyCase{"Char", WM_CHAR}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Messages, SelfDestroyTest,
+                         testing::Values(SelfDestroyCase{"NcHitTest", WM_NCHITTEST},
+                                         SelfDestroyCase{"MouseActivate", WM_MOUSEACTIVATE},
+                                         SelfDestroyCase{"SetCursor", WM_SETCURSOR},
+                                         SelfDestroyCase{"ButtonDown", WM_LBUTTONDOWN},
+                                         SelfDestroyCase{"KeyDown", WM_KEYDOWN},
+                                         SelfDestroyCase{"Timer", WM_TIMER},
+                                         SelfDestroyCase{"Paint", WM_PAINT},
+                                         SelfDestroyCase{"WindowPosChanging", WM_WINDOWPOSCHANGING},
+                                         SelfDestroyCase{"ButtonUp", WM_LBUTTONUP},
+                                         SelfDestroyCase{"Char", WM_CHAR}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(DestroyWindowTest, WindowLosingTheFocusMayDestroyItselfAndTheNewOneStillGetsIt)
 {
@@ -216,7 +219,10 @@ TEST_F(DestroyWindowTest, CloseDestroysByDefault)
     EXPECT_FALSE(IsWindow(hwnd));
 }
 
-TEST_F(DestroyWindowTest, DesktopCannotBeDestroyed) { EXPECT_EQ(DestroyWindow(GetDesktopWindow()), FALSE); }
+TEST_F(DestroyWindowTest, DesktopCannotBeDestroyed)
+{
+    EXPECT_EQ(DestroyWindow(GetDesktopWindow()), FALSE);
+}
 
 } // namespace
 } // namespace user_test

@@ -51,21 +51,21 @@ TEST_P(TranslateTest, KeyDownBecomesTheUsLayoutCharacter)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, TranslateTest,
-    testing::Values(CharCase{"Letter", {}, 'A', "a"}, CharCase{"ShiftedLetter", {VK_SHIFT}, 'Q', "Q"},
-                    CharCase{"Digit", {}, '7', "7"}, CharCase{"ShiftedDigit", {VK_SHIFT}, '2', "@"},
-                    CharCase{"ShiftedZero", {VK_SHIFT}, '0', ")"}, CharCase{"Space", {}, VK_SPACE, " "},
-                    CharCase{"ShiftedSpace", {VK_SHIFT}, VK_SPACE, " "},
-                    CharCase{"Minus", {}, VK_OEM_MINUS, "-"},
-                    CharCase{"Underscore", {VK_SHIFT}, VK_OEM_MINUS, "_"},
-                    CharCase{"Colon", {VK_SHIFT}, VK_OEM_1, ":"},
-                    CharCase{"Quote", {VK_SHIFT}, VK_OEM_7, "\""},
-                    CharCase{"Return", {}, VK_RETURN, "\r"}, CharCase{"Back", {}, VK_BACK, "\b"},
-                    CharCase{"Tab", {}, VK_TAB, "\t"}, CharCase{"Escape", {}, VK_ESCAPE, "\x1b"},
-                    CharCase{"ControlLetter", {VK_CONTROL}, 'C', "\x03"},
-                    CharCase{"ControlDigit", {VK_CONTROL}, '5', ""},
-                    CharCase{"NumericPad", {}, VK_NUMPAD4, "4"},
-                    CharCase{"Arrow", {}, VK_LEFT, ""}, CharCase{"Delete", {}, VK_DELETE, ""},
-                    CharCase{"Home", {}, VK_HOME, ""}, CharCase{"FunctionKey", {}, VK_F2, ""}),
+    testing::Values(
+        CharCase{"Letter", {}, 'A', "a"}, CharCase{"ShiftedLetter", {VK_SHIFT}, 'Q', "Q"},
+        CharCase{"Digit", {}, '7', "7"}, CharCase{"ShiftedDigit", {VK_SHIFT}, '2', "@"},
+        CharCase{"ShiftedZero", {VK_SHIFT}, '0', ")"}, CharCase{"Space", {}, VK_SPACE, " "},
+        CharCase{"ShiftedSpace", {VK_SHIFT}, VK_SPACE, " "},
+        CharCase{"Minus", {}, VK_OEM_MINUS, "-"},
+        CharCase{"Underscore", {VK_SHIFT}, VK_OEM_MINUS, "_"},
+        CharCase{"Colon", {VK_SHIFT}, VK_OEM_1, ":"}, CharCase{"Quote", {VK_SHIFT}, VK_OEM_7, "\""},
+        CharCase{"Return", {}, VK_RETURN, "\r"}, CharCase{"Back", {}, VK_BACK, "\b"},
+        CharCase{"Tab", {}, VK_TAB, "\t"}, CharCase{"Escape", {}, VK_ESCAPE, "\x1b"},
+        CharCase{"ControlLetter", {VK_CONTROL}, 'C', "\x03"},
+        CharCase{"ControlDigit", {VK_CONTROL}, '5', ""},
+        CharCase{"NumericPad", {}, VK_NUMPAD4, "4"}, CharCase{"Arrow", {}, VK_LEFT, ""},
+        CharCase{"Delete", {}, VK_DELETE, ""}, CharCase{"Home", {}, VK_HOME, ""},
+        CharCase{"FunctionKey", {}, VK_F2, ""}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(KeyboardTest, CapsLockInvertsTheShiftOfLettersOnly)
@@ -112,21 +112,23 @@ TEST_P(KeyDataTest, LParamCarriesRepeatScanCodeAndTransitionBits)
     EXPECT_EQ(AsDword(ups[0].lParam), c.down_data | 0xC0000000u) << "release: was down, released";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyDataTest,
-    testing::Values(KeyDataCase{"A", 'A', 0x001E0001}, KeyDataCase{"Digit1", '1', 0x00020001},
-                    KeyDataCase{"Return", VK_RETURN, 0x001C0001},
-                    KeyDataCase{"Space", VK_SPACE, 0x00390001},
-                    KeyDataCase{"LeftArrow", VK_LEFT, 0x014B0001},
-                    KeyDataCase{"Delete", VK_DELETE, 0x01530001}, KeyDataCase{"F1", VK_F1, 0x003B0001}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, KeyDataTest,
+                         testing::Values(KeyDataCase{"A", 'A', 0x001E0001},
+                                         KeyDataCase{"Digit1", '1', 0x00020001},
+                                         KeyDataCase{"Return", VK_RETURN, 0x001C0001},
+                                         KeyDataCase{"Space", VK_SPACE, 0x00390001},
+                                         KeyDataCase{"LeftArrow", VK_LEFT, 0x014B0001},
+                                         KeyDataCase{"Delete", VK_DELETE, 0x01530001},
+                                         KeyDataCase{"F1", VK_F1, 0x003B0001}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(KeyboardTest, AltCombinationsAndF10AreSystemKeys)
 {
     harness::MessageSpy spy(hwnd_);
     desktop_.Play(harness::Script().KeyDown(VK_MENU).Key('X').KeyUp(VK_MENU).Key(VK_F10));
-    EXPECT_THAT(spy.Names(), ElementsAre("WM_SYSKEYDOWN", "WM_SYSKEYDOWN", "WM_SYSCHAR", "WM_SYSKEYUP",
-                                         "WM_SYSKEYUP", "WM_SYSKEYDOWN", "WM_SYSKEYUP"));
+    EXPECT_THAT(spy.Names(),
+                ElementsAre("WM_SYSKEYDOWN", "WM_SYSKEYDOWN", "WM_SYSCHAR", "WM_SYSKEYUP",
+                            "WM_SYSKEYUP", "WM_SYSKEYDOWN", "WM_SYSKEYUP"));
     const auto x_down = spy.Messages()[1];
     EXPECT_EQ(x_down.wParam, 'X');
     EXPECT_NE(AsDword(x_down.lParam) & 0x20000000u, 0u) << "Alt held";
@@ -199,8 +201,8 @@ struct AlphaCase {
 TEST(CharClassTest, AnsiLettersAndDigits)
 {
     const AlphaCase cases[] = {
-        {'a', TRUE, TRUE},   {'Z', TRUE, TRUE},   {'5', TRUE, FALSE},  {' ', FALSE, FALSE},
-        {'_', FALSE, FALSE}, {0xC0, TRUE, TRUE},  {0xE9, TRUE, TRUE},  {0xD7, FALSE, FALSE},
+        {'a', TRUE, TRUE},    {'Z', TRUE, TRUE},  {'5', TRUE, FALSE},   {' ', FALSE, FALSE},
+        {'_', FALSE, FALSE},  {0xC0, TRUE, TRUE}, {0xE9, TRUE, TRUE},   {0xD7, FALSE, FALSE},
         {0xF7, FALSE, FALSE}, {0xFF, TRUE, TRUE}, {0xBF, FALSE, FALSE}, {0, FALSE, FALSE},
     };
     for (const AlphaCase& c : cases) {

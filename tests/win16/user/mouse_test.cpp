@@ -26,7 +26,8 @@ TEST_F(MouseTest, PressOverAChildHitTestsAsksActivationSetsTheCursorThenDelivers
     desktop_.Press(ScreenPoint(child_, 10, 10));
     std::vector<std::string> seen;
     for (const harness::SpiedMessage& m : spy.Messages())
-        seen.push_back((m.hwnd == parent_ ? "parent " : "child ") + harness::MessageName(m.message));
+        seen.push_back((m.hwnd == parent_ ? "parent " : "child ") +
+                       harness::MessageName(m.message));
     EXPECT_THAT(seen, ElementsAre("child WM_NCHITTEST", "child WM_MOUSEACTIVATE",
                                   "parent WM_MOUSEACTIVATE", "child WM_SETCURSOR",
                                   "parent WM_SETCURSOR", "child WM_LBUTTONDOWN"));
@@ -62,16 +63,19 @@ TEST_F(MouseTest, CaptureDeliversLaterMovesOutsideTheWindowInItsClientCoordinate
     desktop_.Press(inside);
     ASSERT_EQ(GetCapture(), child_);
     harness::MessageSpy spy;
-    desktop_.Play(harness::Script().Move({20, 30}).Wait(10).Move({500, 400}).Wait(10).Release({500, 400}));
+    desktop_.Play(
+        harness::Script().Move({20, 30}).Wait(10).Move({500, 400}).Wait(10).Release({500, 400}));
     EXPECT_EQ(GetCapture(), HWND{});
     const POINT origin = ScreenPoint(child_, 0, 0);
     std::vector<std::pair<UINT, LPARAM>> got;
     for (const harness::SpiedMessage& m : spy.Messages())
         got.push_back({m.message, m.lParam});
-    EXPECT_THAT(got, ElementsAre(std::pair{WM_MOUSEMOVE, MakePointLParam(20 - origin.x, 30 - origin.y)},
-                                 std::pair{WM_MOUSEMOVE, MakePointLParam(500 - origin.x, 400 - origin.y)},
-                                 std::pair{WM_LBUTTONUP, MakePointLParam(500 - origin.x, 400 - origin.y)}))
-        << "no hit testing, cursor or activation while captured, and nothing to the windows under the cursor";
+    EXPECT_THAT(
+        got, ElementsAre(std::pair{WM_MOUSEMOVE, MakePointLParam(20 - origin.x, 30 - origin.y)},
+                         std::pair{WM_MOUSEMOVE, MakePointLParam(500 - origin.x, 400 - origin.y)},
+                         std::pair{WM_LBUTTONUP, MakePointLParam(500 - origin.x, 400 - origin.y)}))
+        << "no hit testing, cursor or activation while captured, and nothing to the windows under "
+           "the cursor";
     for (const harness::SpiedMessage& m : spy.Messages())
         EXPECT_EQ(m.hwnd, child_);
 }
@@ -108,28 +112,43 @@ TEST_P(DoubleClickTest, SecondPressBecomesADoubleClickOnlyWithinTheLimitsForCsDb
     desktop_.Move(p);
     harness::MessageSpy spy(hwnd);
     desktop_.Play(harness::Script().Click(p).Wait(c.gap_ms).Click(q).Click(q));
-    EXPECT_THAT(NamesWithout(spy, hwnd, {WM_MOUSEMOVE, WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEACTIVATE}),
-                ElementsAreArray(c.sequence));
+    EXPECT_THAT(
+        NamesWithout(spy, hwnd, {WM_MOUSEMOVE, WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEACTIVATE}),
+        ElementsAreArray(c.sequence));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DoubleClickTest,
-    testing::Values(
-        DoubleClickCase{"WithDblClks", CS_DBLCLKS, 100, 0,
-                        {"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDBLCLK", "WM_LBUTTONUP",
-                         "WM_LBUTTONDOWN", "WM_LBUTTONUP"}},
-        DoubleClickCase{"WithoutDblClks", 0, 100, 0,
-                        {"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDOWN", "WM_LBUTTONUP",
-                         "WM_LBUTTONDOWN", "WM_LBUTTONUP"}},
-        DoubleClickCase{"TooSlow", CS_DBLCLKS, 501, 0,
-                        {"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDOWN", "WM_LBUTTONUP",
-                         "WM_LBUTTONDBLCLK", "WM_LBUTTONUP"}},
-        DoubleClickCase{"JustInTime", CS_DBLCLKS, 500, 2,
-                        {"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDBLCLK", "WM_LBUTTONUP",
-                         "WM_LBUTTONDOWN", "WM_LBUTTONUP"}},
-        DoubleClickCase{"TooFar", CS_DBLCLKS, 100, 3,
-                        {"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDOWN", "WM_LBUTTONUP",
-                         "WM_LBUTTONDBLCLK", "WM_LBUTTONUP"}}),
+    testing::Values(DoubleClickCase{"WithDblClks",
+                                    CS_DBLCLKS,
+                                    100,
+                                    0,
+                                    {"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDBLCLK",
+                                     "WM_LBUTTONUP", "WM_LBUTTONDOWN", "WM_LBUTTONUP"}},
+                    DoubleClickCase{"WithoutDblClks",
+                                    0,
+                                    100,
+                                    0,
+                                    {"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDOWN",
+                                     "WM_LBUTTONUP", "WM_LBUTTONDOWN", "WM_LBUTTONUP"}},
+                    DoubleClickCase{"TooSlow",
+                                    CS_DBLCLKS,
+                                    501,
+                                    0,
+                                    {"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDOWN",
+                                     "WM_LBUTTONUP", "WM_LBUTTONDBLCLK", "WM_LBUTTONUP"}},
+                    DoubleClickCase{"JustInTime",
+                                    CS_DBLCLKS,
+                                    500,
+                                    2,
+                                    {"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDBLCLK",
+                                     "WM_LBUTTONUP", "WM_LBUTTONDOWN", "WM_LBUTTONUP"}},
+                    DoubleClickCase{"TooFar",
+                                    CS_DBLCLKS,
+                                    100,
+                                    3,
+                                    {"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDOWN",
+                                     "WM_LBUTTONUP", "WM_LBUTTONDBLCLK", "WM_LBUTTONUP"}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(MouseTest, DoubleClickNeedsTheSameButton)
@@ -140,10 +159,14 @@ TEST_F(MouseTest, DoubleClickNeedsTheSameButton)
     const POINT p = ScreenPoint(hwnd, 20, 20);
     desktop_.Move(p);
     harness::MessageSpy spy(hwnd);
-    desktop_.Play(harness::Script().Click(p).Click(p, harness::Button::Right).Click(p, harness::Button::Right));
-    EXPECT_THAT(NamesWithout(spy, hwnd, {WM_MOUSEMOVE, WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEACTIVATE}),
-                ElementsAre("WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_RBUTTONDOWN", "WM_RBUTTONUP",
-                            "WM_RBUTTONDBLCLK", "WM_RBUTTONUP"));
+    desktop_.Play(harness::Script()
+                      .Click(p)
+                      .Click(p, harness::Button::Right)
+                      .Click(p, harness::Button::Right));
+    EXPECT_THAT(
+        NamesWithout(spy, hwnd, {WM_MOUSEMOVE, WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEACTIVATE}),
+        ElementsAre("WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_RBUTTONDOWN", "WM_RBUTTONUP",
+                    "WM_RBUTTONDBLCLK", "WM_RBUTTONUP"));
 }
 
 struct EatCase {
@@ -175,13 +198,13 @@ TEST_P(MouseActivateTest, AnswerDecidesActivationAndWhetherThePressIsSwallowed)
     EXPECT_EQ(spy.Count(WM_SETCURSOR), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, MouseActivateTest,
-    testing::Values(EatCase{"Activate", MA_ACTIVATE, true, true},
-                    EatCase{"ActivateAndEat", MA_ACTIVATEANDEAT, true, false},
-                    EatCase{"NoActivate", MA_NOACTIVATE, false, true},
-                    EatCase{"NoActivateAndEat", MA_NOACTIVATEANDEAT, false, false}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, MouseActivateTest,
+                         testing::Values(EatCase{"Activate", MA_ACTIVATE, true, true},
+                                         EatCase{"ActivateAndEat", MA_ACTIVATEANDEAT, true, false},
+                                         EatCase{"NoActivate", MA_NOACTIVATE, false, true},
+                                         EatCase{"NoActivateAndEat", MA_NOACTIVATEANDEAT, false,
+                                                 false}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(MouseTest, ClickActivatesAnInactiveWindowWhichTakesTheFocus)
 {
@@ -291,7 +314,10 @@ TEST_F(MouseTest, ParentAnsweringSetCursorDecidesForItsChild)
 
 TEST_F(MouseTest, SuccessiveMovesMergeIntoOne)
 {
-    desktop_.Schedule(harness::Script().Move(ScreenPoint(child_, 1, 1)).Move(ScreenPoint(child_, 2, 2)).Move(ScreenPoint(child_, 3, 3)));
+    desktop_.Schedule(harness::Script()
+                          .Move(ScreenPoint(child_, 1, 1))
+                          .Move(ScreenPoint(child_, 2, 2))
+                          .Move(ScreenPoint(child_, 3, 3)));
     harness::MessageSpy spy(child_);
     desktop_.Pump();
     const auto moves = spy.Of(WM_MOUSEMOVE);

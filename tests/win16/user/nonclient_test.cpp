@@ -26,26 +26,26 @@ TEST_P(ClientAreaTest, StyleLeavesTheWindows31ClientArea)
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, ClientAreaTest,
-    testing::Values(InsetCase{"None", 0, {0, 0, 200, 100}},
-                    InsetCase{"Border", WS_BORDER, {1, 1, 199, 99}},
-                    InsetCase{"DialogFrame", WS_DLGFRAME, {4, 4, 196, 96}},
-                    InsetCase{"Caption", WS_CAPTION, {1, 20, 199, 99}},
-                    InsetCase{"ThickFrame", WS_THICKFRAME, {5, 5, 195, 95}},
-                    InsetCase{"CaptionThickFrame", WS_CAPTION | WS_THICKFRAME, {5, 24, 195, 95}},
-                    InsetCase{"VScroll", WS_VSCROLL, {0, 0, 183, 100}},
-                    InsetCase{"HScroll", WS_HSCROLL, {0, 0, 200, 83}},
-                    InsetCase{"BorderBothScrollBars", WS_BORDER | WS_VSCROLL | WS_HSCROLL, {1, 1, 183, 83}},
-                    InsetCase{"CaptionVScroll", WS_CAPTION | WS_VSCROLL, {1, 20, 183, 99}}),
+    testing::Values(
+        InsetCase{"None", 0, {0, 0, 200, 100}}, InsetCase{"Border", WS_BORDER, {1, 1, 199, 99}},
+        InsetCase{"DialogFrame", WS_DLGFRAME, {4, 4, 196, 96}},
+        InsetCase{"Caption", WS_CAPTION, {1, 20, 199, 99}},
+        InsetCase{"ThickFrame", WS_THICKFRAME, {5, 5, 195, 95}},
+        InsetCase{"CaptionThickFrame", WS_CAPTION | WS_THICKFRAME, {5, 24, 195, 95}},
+        InsetCase{"VScroll", WS_VSCROLL, {0, 0, 183, 100}},
+        InsetCase{"HScroll", WS_HSCROLL, {0, 0, 200, 83}},
+        InsetCase{"BorderBothScrollBars", WS_BORDER | WS_VSCROLL | WS_HSCROLL, {1, 1, 183, 83}},
+        InsetCase{"CaptionVScroll", WS_CAPTION | WS_VSCROLL, {1, 20, 183, 99}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(NonClientMetricsTest, SystemMetricsAreTheVgaValues)
 {
     harness::Desktop desktop(800, 600);
     const std::pair<int16_t, int16_t> expected[] = {
-        {SM_CXSCREEN, 800},  {SM_CYSCREEN, 600},    {SM_CXVSCROLL, 17},  {SM_CYHSCROLL, 17},
-        {SM_CYCAPTION, 20},  {SM_CXBORDER, 1},      {SM_CYBORDER, 1},    {SM_CXDLGFRAME, 4},
-        {SM_CYDLGFRAME, 4},  {SM_CXFRAME, 5},       {SM_CYFRAME, 5},     {SM_CXDOUBLECLK, 4},
-        {SM_CYDOUBLECLK, 4}, {SM_MOUSEPRESENT, 1},  {SM_CXICON, 32},     {SM_CYFULLSCREEN, 580},
+        {SM_CXSCREEN, 800},  {SM_CYSCREEN, 600},   {SM_CXVSCROLL, 17}, {SM_CYHSCROLL, 17},
+        {SM_CYCAPTION, 20},  {SM_CXBORDER, 1},     {SM_CYBORDER, 1},   {SM_CXDLGFRAME, 4},
+        {SM_CYDLGFRAME, 4},  {SM_CXFRAME, 5},      {SM_CYFRAME, 5},    {SM_CXDOUBLECLK, 4},
+        {SM_CYDOUBLECLK, 4}, {SM_MOUSEPRESENT, 1}, {SM_CXICON, 32},    {SM_CYFULLSCREEN, 580},
     };
     for (const auto& [index, value] : expected)
         EXPECT_EQ(GetSystemMetrics(index), value) << "metric " << index;
@@ -63,21 +63,23 @@ class HitTestTest : public UserTest, public testing::WithParamInterface<HitCase>
 TEST_P(HitTestTest, DefaultHitTestNamesThePartUnderThePoint)
 {
     const HitCase& c = GetParam();
-    const HWND hwnd = Frame(WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 100, 100, 200, 100);
-    const LRESULT hit = SendMessage(hwnd, WM_NCHITTEST, 0, MakePointLParam(100 + c.pt.x, 100 + c.pt.y));
+    const HWND hwnd =
+        Frame(WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 100, 100, 200, 100);
+    const LRESULT hit =
+        SendMessage(hwnd, WM_NCHITTEST, 0, MakePointLParam(100 + c.pt.x, 100 + c.pt.y));
     EXPECT_EQ(hit, c.hit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Points, HitTestTest,
-    testing::Values(HitCase{"Client", {50, 50}, HTCLIENT}, HitCase{"Caption", {100, 10}, HTCAPTION},
-                    HitCase{"SystemMenu", {8, 10}, HTSYSMENU}, HitCase{"Maximize", {190, 10}, HTZOOM},
-                    HitCase{"Minimize", {172, 10}, HTREDUCE}, HitCase{"Left", {2, 50}, HTLEFT},
-                    HitCase{"Right", {198, 50}, HTRIGHT}, HitCase{"Top", {100, 1}, HTTOP},
-                    HitCase{"Bottom", {100, 98}, HTBOTTOM}, HitCase{"TopLeft", {1, 1}, HTTOPLEFT},
-                    HitCase{"BottomRight", {199, 99}, HTBOTTOMRIGHT},
-                    HitCase{"VScroll", {185, 50}, HTVSCROLL}, HitCase{"HScroll", {50, 85}, HTHSCROLL},
-                    HitCase{"Outside", {250, 50}, HTNOWHERE}),
+    testing::Values(
+        HitCase{"Client", {50, 50}, HTCLIENT}, HitCase{"Caption", {100, 10}, HTCAPTION},
+        HitCase{"SystemMenu", {8, 10}, HTSYSMENU}, HitCase{"Maximize", {190, 10}, HTZOOM},
+        HitCase{"Minimize", {172, 10}, HTREDUCE}, HitCase{"Left", {2, 50}, HTLEFT},
+        HitCase{"Right", {198, 50}, HTRIGHT}, HitCase{"Top", {100, 1}, HTTOP},
+        HitCase{"Bottom", {100, 98}, HTBOTTOM}, HitCase{"TopLeft", {1, 1}, HTTOPLEFT},
+        HitCase{"BottomRight", {199, 99}, HTBOTTOMRIGHT}, HitCase{"VScroll", {185, 50}, HTVSCROLL},
+        HitCase{"HScroll", {50, 85}, HTHSCROLL}, HitCase{"Outside", {250, 50}, HTNOWHERE}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 using BorderHitTest = UserTest;

@@ -10,11 +10,12 @@ using QueueTest = UserTest;
 TEST_F(QueueTest, SendMessageCallsTheProcedureDirectlyAndReturnsItsAnswer)
 {
     const HWND hwnd = Frame();
-    frame_class_.SetHandler([](HWND, UINT msg, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
-        if (msg == WM_USER)
-            return static_cast<LRESULT>(wParam) + lParam;
-        return std::nullopt;
-    });
+    frame_class_.SetHandler(
+        [](HWND, UINT msg, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+            if (msg == WM_USER)
+                return static_cast<LRESULT>(wParam) + lParam;
+            return std::nullopt;
+        });
     EXPECT_EQ(SendMessage(hwnd, WM_USER, 40, 2), 42);
     EXPECT_EQ(SendMessage(HWND{}, WM_USER, 40, 2), 0);
     EXPECT_EQ(SendMessage(WordToHandle<HWND>(0x7777), WM_USER, 40, 2), 0);

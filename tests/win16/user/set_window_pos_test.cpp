@@ -75,17 +75,28 @@ TEST_P(SetWindowPosFlagTest, FlagsDecideWhatChangesAndWhatIsSent)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SetWindowPosFlagTest,
-    testing::Values(
-        FlagCase{"MoveAndSize", SWP_NOZORDER, {20, 30, 90, 110},
-                 {"WM_WINDOWPOSCHANGING", "WM_NCCALCSIZE", "WM_WINDOWPOSCHANGED", "WM_MOVE", "WM_SIZE"}},
-        FlagCase{"NoSize", SWP_NOZORDER | SWP_NOSIZE, {20, 30, 70, 80},
-                 {"WM_WINDOWPOSCHANGING", "WM_WINDOWPOSCHANGED", "WM_MOVE"}},
-        FlagCase{"NoMove", SWP_NOZORDER | SWP_NOMOVE, {10, 10, 80, 90},
-                 {"WM_WINDOWPOSCHANGING", "WM_NCCALCSIZE", "WM_WINDOWPOSCHANGED", "WM_SIZE"}},
-        FlagCase{"Neither", SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE, {10, 10, 60, 60},
-                 {"WM_WINDOWPOSCHANGING", "WM_WINDOWPOSCHANGED"}},
-        FlagCase{"FrameChanged", SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED,
-                 {10, 10, 60, 60}, {"WM_WINDOWPOSCHANGING", "WM_NCCALCSIZE", "WM_WINDOWPOSCHANGED"}}),
+    testing::Values(FlagCase{"MoveAndSize",
+                             SWP_NOZORDER,
+                             {20, 30, 90, 110},
+                             {"WM_WINDOWPOSCHANGING", "WM_NCCALCSIZE", "WM_WINDOWPOSCHANGED",
+                              "WM_MOVE", "WM_SIZE"}},
+                    FlagCase{"NoSize",
+                             SWP_NOZORDER | SWP_NOSIZE,
+                             {20, 30, 70, 80},
+                             {"WM_WINDOWPOSCHANGING", "WM_WINDOWPOSCHANGED", "WM_MOVE"}},
+                    FlagCase{"NoMove",
+                             SWP_NOZORDER | SWP_NOMOVE,
+                             {10, 10, 80, 90},
+                             {"WM_WINDOWPOSCHANGING", "WM_NCCALCSIZE", "WM_WINDOWPOSCHANGED",
+                              "WM_SIZE"}},
+                    FlagCase{"Neither",
+                             SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE,
+                             {10, 10, 60, 60},
+                             {"WM_WINDOWPOSCHANGING", "WM_WINDOWPOSCHANGED"}},
+                    FlagCase{"FrameChanged",
+                             SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED,
+                             {10, 10, 60, 60},
+                             {"WM_WINDOWPOSCHANGING", "WM_NCCALCSIZE", "WM_WINDOWPOSCHANGED"}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(SetWindowPosTest, NcCalcSizeOfAMoveCarriesOldAndNewRectangles)
@@ -94,13 +105,14 @@ TEST_F(SetWindowPosTest, NcCalcSizeOfAMoveCarriesOldAndNewRectangles)
     const HWND child = Child(parent, 10, 10, 50, 50, 1, WS_CHILD | WS_VISIBLE | WS_BORDER);
     NCCALCSIZE_PARAMS seen{};
     WINDOWPOS pos{};
-    child_class_.SetHandler([&](HWND, UINT msg, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
-        if (msg == WM_NCCALCSIZE && wParam) {
-            seen = *win16::FarPtr<NCCALCSIZE_PARAMS>(AsDword(lParam));
-            pos = *seen.lppos;
-        }
-        return std::nullopt;
-    });
+    child_class_.SetHandler(
+        [&](HWND, UINT msg, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+            if (msg == WM_NCCALCSIZE && wParam) {
+                seen = *win16::FarPtr<NCCALCSIZE_PARAMS>(AsDword(lParam));
+                pos = *seen.lppos;
+            }
+            return std::nullopt;
+        });
     SetWindowPos(child, HWND{}, 20, 30, 70, 80, SWP_NOZORDER);
     EXPECT_EQ(seen.rgrc[0], (RECT{20, 30, 90, 110}));
     EXPECT_EQ(seen.rgrc[1], (RECT{10, 10, 60, 60}));

@@ -50,7 +50,10 @@ struct MessageFields {
     POINT pt;
 };
 
-inline MessageFields Fields(const MSG& m) { return {m.hwnd, m.message, m.wParam, m.lParam, m.time, m.pt}; }
+inline MessageFields Fields(const MSG& m)
+{
+    return {m.hwnd, m.message, m.wParam, m.lParam, m.time, m.pt};
+}
 
 inline RECT WindowRect(HWND hwnd)
 {

@@ -1,0 +1,27 @@
+// USER's own segments: 64 KB of host memory with a selector for the life of the process, so
+// that USER can hand out far addresses of its records.
+#pragma once
+
+#include "win16/far.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace win16::user {
+
+struct UserSegment {
+    std::array<uint8_t, kMaxSegmentSize> bytes{};
+    WORD selector = 0;
+
+    explicit UserSegment(const char* owner)
+        : selector(AllocSelector(bytes.data(), kMaxSegmentSize, owner))
+    {
+        if (!selector) {
+            std::fprintf(stderr, "win16: no selector left for %s\n", owner);
+            std::abort();
+        }
+    }
+};
+
+} // namespace win16::user
