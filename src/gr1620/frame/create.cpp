@@ -1,0 +1,127 @@
+// WM_NCCREATE and WM_CREATE of a table: its blocks, then its defaults, in the order below.
+#include "gr1620/edit/edit_window.h"
+#include "gr1620/frame/library_data.h"
+#include "gr1620/frame/lifecycle.h"
+#include "gr1620/frame/record.h"
+
+#include "win16/gdi.h"
+#include "win16/kernel.h"
+#include "win16/user.h"
+
+#include <algorithm>
+
+namespace gr1620::frame {
+namespace {
+
+constexpr COLORREF kLightPenColour = RGB(255, 255, 255);
+
+void FreeBlock(HGLOBAL block)
+{
+    if (!IsNullHandle(block))
+        GlobalFree(block);
+}
+
+// WM_CREATE step 1: positions, flags and links.
+void SetDefaults(TABLEREC& rec, HWND hwnd)
+{
+    rec.lCurRow = 0;
+    rec.lPaintedCurRow = -1;
+    rec.lRowCount = 0;
+    rec.lTopRow = 0;
+    rec.lPaintedTopRow = -1;
+    rec.reserved42 = 0;
+    rec.fPropVScroll = 1;
+    rec.nColCount = 0;
+    rec.nLeftCol = 0;
+    rec.hwndColHeading = HWND{};
+    rec.nRowPadding = 2;
+    rec.hwndParent = GetParent(hwnd);
+    rec.fVertLines = 1;
+    rec.fHorzLines = 0;
+    rec.hwndTable = hwnd;
+    rec.fHighlightCurrent = 1;
+    rec.fRowSelect = 0;
+    rec.fDragSelect = 1;
+    rec.fRedraw = 1;
+    rec.cxTextMargin = 2;
+    rec.fClipMargin = 0;
+    rec.fStretchLastCol = 0;
+    rec.fCacheOn = 0;
+    rec.fAcceptDrops = 0;
+    rec.xInCell = -1;
+    rec.yInCell = -1;
+}
+
+// WM_CREATE step 2: the frame pens and the colours of the moment.
+void SetAppearance(TABLEREC& rec)
+{
+    // A WM_CREATE sent again replaces the pens of the first instead of losing them.
+    DeleteFramePens(rec);
+    rec.hpenShadow = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+    rec.hpenLight = CreatePen(PS_SOLID, 1, kLightPenColour);
+    rec.nFrameDepth = 2;
+    rec.rgbBack = GetSysColor(COLOR_WINDOW);
+    rec.rgbText = GetSysColor(COLOR_WINDOWTEXT);
+    rec.fThumbTrack = 0;
+    rec.fFitLastCol = 0;
+    rec.fTracking = 0;
+    rec.fMultiLineHeadings = 0;
+}
+
+// WM_CREATE step 3: every usable width; the spare entry after them stays 0.
+void FillColWidths(const TABLEREC& rec)
+{
+    const int16_t capacity = std::max<int16_t>(rec.nColCapacity, 0);
+    int16_t* widths = rec.lpColWidths.Get(static_cast<uint32_t>(capacity), "column widths");
+    std::fill_n(widths, capacity, kDefaultColWidth);
+}
+
+} // namespace
+
+LRESULT OnNcCreate(HWND hwnd, TBNOTIFY& nb)
+{
+    // A second WM_NCCREATE (sent by an application, or made by a hook's rewrite) keeps the
+    // record the window has.
+    if (RecordOf(hwnd))
+        return 1;
+    const HGLOBAL record_block = GlobalAlloc(GHND, sizeof(TABLEREC));
+    const HGLOBAL widths_block = GlobalAlloc(GHND, ColWidthsBytes(kDefaultColCapacity));
+    if (IsNullHandle(record_block) || IsNullHandle(widths_block)) {
+        // Without its blocks the window cannot be a table: refuse it, keeping nothing.
+        FreeBlock(record_block);
+        FreeBlock(widths_block);
+        return 0;
+    }
+    SetWindowLong(hwnd, kRecordHandleLong, HandleToWord(record_block));
+    const win16::FarPtr<TABLEREC> record(GlobalLock(record_block).Address());
+    SetWindowLong(hwnd, kRecordLong, AsLong(record.Address()));
+    CacheRecord(hwnd, record);
+    nb.lpszText = NotifyTextAddress();
+
+    TABLEREC& rec = *record;
+    rec.lpColWidths = win16::FarPtr<int16_t>(GlobalLock(widths_block).Address());
+    SetWindowLong(hwnd, kColWidthsHandleLong, HandleToWord(widths_block));
+    rec.nColCapacity = kDefaultColCapacity;
+    rec.hFont = HFONT{};
+    rec.hpenHorzLines = HPEN{};
+    rec.hpenVertLines = HPEN{};
+    return 1;
+}
+
+LRESULT OnCreate(TABLEREC& rec, HWND hwnd)
+{
+    SetDefaults(rec, hwnd);
+    SetAppearance(rec);
+    FillColWidths(rec);
+    rec.nCtrlId = GetWindowWord(hwnd, GWW_ID);
+    SetRowHeightFromFont(rec, hwnd);
+    ReapplyWindowSize(hwnd);
+    if (!IsLive(hwnd, rec))
+        return 0;
+    const HWND edit = edit::CreateEditWindow(hwnd);
+    if (IsLive(hwnd, rec))
+        rec.hwndEdit = edit;
+    return 0;
+}
+
+} // namespace gr1620::frame

@@ -1,0 +1,45 @@
+// The library's data segment: the state that all grids of all tasks share.
+//
+// Windows gives a library one data segment for every task that uses it, at a selector that does
+// not change while the library is loaded; so the notification block that parents read through
+// its far address lives here, with the text buffer its lpszText designates and the table
+// procedure's one-entry cache. LibMain carves the one LibraryData record from the segment's heap
+// (include/gr1620.def sizes the heap). The library's code keeps only the record's far address,
+// which is how it finds its segment; everything else it keeps is in records an application can
+// reach.
+#pragma once
+
+#include "gr1620.h"
+
+#include "win16/far.h"
+#include "win16/types.h"
+
+#include <cstddef>
+
+namespace gr1620::frame {
+
+#pragma pack(push, 1)
+struct LibraryData {
+    TBNOTIFY notify;                      //   0  the one notification block
+    char notify_text[kNotifyTextSize];    //  48  what notify.lpszText designates
+    HWND last_table;                      // 560  the table the table procedure handled last
+    win16::FarPtr<TABLEREC> last_record;  // 562  its record (window long 4), 0 = none
+};
+#pragma pack(pop)
+
+static_assert(std::is_standard_layout_v<LibraryData> && std::is_trivially_copyable_v<LibraryData>);
+static_assert(win16::LayoutIs<sizeof(LibraryData), 566>());
+static_assert(win16::LayoutIs<offsetof(LibraryData, notify), 0>());
+static_assert(win16::LayoutIs<offsetof(LibraryData, notify_text), 48>());
+static_assert(win16::LayoutIs<offsetof(LibraryData, last_table), 560>());
+static_assert(win16::LayoutIs<offsetof(LibraryData, last_record), 562>());
+
+// Carves the record from the data segment of the library's instance; false when it has no room.
+bool AttachLibraryData(HINSTANCE library);
+
+LibraryData& Library();
+// Far addresses of the block and of its text buffer, fixed while the library is loaded.
+win16::FarPtr<TBNOTIFY> NotifyBlockAddress();
+LPSTR NotifyTextAddress();
+
+} // namespace gr1620::frame

@@ -1,0 +1,40 @@
+// The two notification senders and the key-state word: see notify.h.
+#include "gr1620/frame/notify.h"
+
+#include "win16/user.h"
+
+namespace gr1620::frame {
+namespace {
+
+bool IsDown(BYTE vk)
+{
+    return (GetAsyncKeyState(vk) & 0x8000) != 0;
+}
+
+} // namespace
+
+void Notify(const TABLEREC& rec, const TBNOTIFY& nb)
+{
+    // FIXME: while fCacheOn is set, TBN_GETCELL is to go through the cell cache, which prefills
+    // the block from its store; the library has no cell cache yet, so every code goes straight
+    // to the parent.
+    SendNotification(rec, nb.wCode);
+}
+
+void SendNotification(const TABLEREC& rec, UINT code)
+{
+    SendMessage(rec.hwndParent, WM_COMMAND, rec.nCtrlId,
+                MAKELPARAM(HandleToWord(rec.hwndTable), code));
+}
+
+int16_t KeyStateWord()
+{
+    int16_t keys = 0;
+    if (IsDown(VK_CONTROL))
+        keys |= kKeyStateCtrl;
+    if (IsDown(VK_SHIFT))
+        keys |= kKeyStateShift;
+    return keys;
+}
+
+} // namespace gr1620::frame

@@ -1,0 +1,27 @@
+// Notifications: how a table tells its parent what happens and asks it for what it needs.
+//
+// A notification is WM_COMMAND sent to the record's hwndParent with wParam = nCtrlId and lParam =
+// MAKELONG(hwndTable, code). Its details travel in the library's one TBNOTIFY block: the caller
+// fills the fields its code names, leaves the others as the previous notification left them,
+// sends, and reads any answer back from the block as soon as the send returns, before it sends
+// anything else. The parent may send the grid (or any grid) messages, or destroy it, while it
+// handles the notification: see record.h on re-entrancy.
+#pragma once
+
+#include "gr1620.h"
+
+#include "win16/types.h"
+
+namespace gr1620::frame {
+
+// The notification sender: every notification of a table but TBN_HOOK, with the code in wCode.
+void Notify(const TABLEREC& rec, const TBNOTIFY& nb);
+
+// The plain sender: `code` as given, whatever wCode holds (TBN_HOOK, whose wCode is the message).
+void SendNotification(const TABLEREC& rec, UINT code);
+
+// The key-state word that several notifications carry in wData: kKeyStateCtrl while Ctrl is
+// down, kKeyStateShift while Shift is, as GetAsyncKeyState reports them now.
+int16_t KeyStateWord();
+
+} // namespace gr1620::frame

@@ -1,0 +1,55 @@
+// Finding a table's record: see record.h.
+#include "gr1620/frame/record.h"
+
+#include "gr1620/frame/library_data.h"
+
+#include "win16/user.h"
+
+#include <algorithm>
+
+namespace gr1620::frame {
+namespace {
+
+TABLEREC* Resolve(win16::FarPtr<TABLEREC> record)
+{
+    return record.IsNull() ? nullptr : record.Get(1, "table record");
+}
+
+} // namespace
+
+TABLEREC* RecordOf(HWND hwnd)
+{
+    return Resolve(win16::FarPtr<TABLEREC>(AsDword(GetWindowLong(hwnd, kRecordLong))));
+}
+
+TABLEREC* CachedRecordOf(HWND hwnd)
+{
+    LibraryData& library = Library();
+    if (library.last_table != hwnd)
+        CacheRecord(hwnd, win16::FarPtr<TABLEREC>(AsDword(GetWindowLong(hwnd, kRecordLong))));
+    return Resolve(library.last_record);
+}
+
+void CacheRecord(HWND hwnd, win16::FarPtr<TABLEREC> record)
+{
+    LibraryData& library = Library();
+    library.last_table = hwnd;
+    library.last_record = record;
+}
+
+void EmptyRecordCache()
+{
+    CacheRecord(HWND{}, win16::FarPtr<TABLEREC>(0));
+}
+
+bool IsLive(HWND hwnd, const TABLEREC& rec)
+{
+    return IsWindow(hwnd) && RecordOf(hwnd) == &rec;
+}
+
+int16_t RowHeightDivisor(const TABLEREC& rec)
+{
+    return std::max<int16_t>(rec.nRowHeight, 1);
+}
+
+} // namespace gr1620::frame

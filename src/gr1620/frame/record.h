@@ -1,0 +1,57 @@
+// A table window's record and column-width array, and how the library finds them.
+//
+// Window extra bytes of a table window, four longs:
+//    0  handle of the global block holding the TABLEREC (high word 0)
+//    4  far address of the locked record: what TBQ_RECORD hands out
+//    8  handle of the global block holding the column-width array (high word 0)
+//   12  not used
+// Both blocks are GMEM_MOVEABLE | GMEM_ZEROINIT, locked once at WM_NCCREATE for the window's life
+// and freed at WM_NCDESTROY, which also zeroes the longs: a message after it finds no record.
+//
+// Re-entrancy: a handler obtains the record at the start of its message and works on that
+// record to the end, whatever other grids the parent touches meanwhile. After any call that can
+// re-enter the library (a notification, a message to itself or to a heading bar) it checks
+// IsLive before it touches the record again: the parent may have destroyed the window, and the
+// record's memory with it.
+#pragma once
+
+#include "gr1620.h"
+
+#include "win16/far.h"
+#include "win16/types.h"
+
+namespace gr1620::frame {
+
+constexpr int16_t kRecordHandleLong = 0;
+constexpr int16_t kRecordLong = 4;
+constexpr int16_t kColWidthsHandleLong = 8;
+constexpr int16_t kTableWindowExtra = 16;
+
+constexpr int16_t kDefaultColCapacity = 200;
+constexpr int16_t kDefaultColWidth = 180;
+
+// A column-width array of `capacity` usable entries and the spare entry after them, which the row
+// painter reads while it advances past the last column.
+constexpr DWORD ColWidthsBytes(int16_t capacity)
+{
+    return 2 * (static_cast<DWORD>(capacity) + 1);
+}
+
+// The record that window long 4 designates, or null: before WM_NCCREATE has made it, after
+// WM_NCDESTROY has freed it, or for a window of another kind.
+TABLEREC* RecordOf(HWND hwnd);
+
+// The table procedure's lookup through the library's one-entry cache of the last table and its
+// record. WM_NCCREATE fills the cache with the new record; WM_NCDESTROY empties it.
+TABLEREC* CachedRecordOf(HWND hwnd);
+void CacheRecord(HWND hwnd, win16::FarPtr<TABLEREC> record);
+void EmptyRecordCache();
+
+// Whether `rec` is still hwnd's record: the window exists and has not freed it.
+bool IsLive(HWND hwnd, const TABLEREC& rec);
+
+// nRowHeight as a divisor. The row height can be set to 0 or below (by the row-height messages,
+// or by an application writing the record); wherever it divides, a height below 1 counts as 1.
+int16_t RowHeightDivisor(const TABLEREC& rec);
+
+} // namespace gr1620::frame
