@@ -5,6 +5,7 @@
 #include "gr1620.h" // first: the header must compile on its own
 
 #include "win16/kernel.h"
+#include "win16/user.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@
 #include <vector>
 
 const char* SecondUnitTableClassName(); // header_second_unit.cpp
+
+// The header counts the grid's numbers from a WM_USER of its own, so that it stands alone.
+static_assert(gr1620::kWmUser == WM_USER);
 
 namespace {
 

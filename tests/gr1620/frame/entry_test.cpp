@@ -1,0 +1,134 @@
+// The library's entry: loading registers the class for the library, TB_INITTABLE for an
+// application, and MAINTABLEPROC hands each window to the procedure of its kind.
+#include "gr1620/support/grid_test.h"
+
+#include <gtest/gtest.h>
+
+namespace grid_tests {
+namespace {
+
+using EntryTest = GridTest;
+
+TEST_F(EntryTest, ExportsAreReachableByNameAndByOrdinal)
+{
+    EXPECT_EQ(Export<decltype(MAINTABLEPROC)>("MAINTABLEPROC"),
+              Export<decltype(MAINTABLEPROC)>(MAKEINTRESOURCE(1)));
+    EXPECT_EQ(Export<decltype(TB_INITTABLE)>("TB_INITTABLE"),
+              Export<decltype(TB_INITTABLE)>(MAKEINTRESOURCE(2)));
+    const auto wep = Export<decltype(WEP)>("WEP");
+    ASSERT_NE(wep, nullptr);
+    EXPECT_EQ(wep, Export<decltype(WEP)>(MAKEINTRESOURCE(15)));
+    EXPECT_EQ(wep(WEP_FREE_DLL), 1);
+}
+
+TEST_F(EntryTest, TheClassHasTheAttributesOfAGrid)
+{
+    WNDCLASS wc{};
+    ASSERT_TRUE(GetClassInfo(app_, gr1620::kTableClassName, &wc));
+    EXPECT_EQ(wc.style, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_SAVEBITS);
+    EXPECT_EQ(wc.style, 0x080B);
+    EXPECT_EQ(wc.lpfnWndProc, Export<decltype(MAINTABLEPROC)>("MAINTABLEPROC"));
+    EXPECT_EQ(wc.cbClsExtra, 0);
+    EXPECT_EQ(wc.cbWndExtra, 16);
+    EXPECT_EQ(wc.hInstance, app_);
+    EXPECT_EQ(wc.hIcon, HICON{});
+    EXPECT_EQ(wc.hCursor, LoadCursor(HINSTANCE{}, IDC_ARROW));
+    EXPECT_EQ(wc.hbrBackground, HBRUSH{}) << "the grid paints its whole client area itself";
+    EXPECT_EQ(wc.lpszMenuName, nullptr);
+}
+
+TEST_F(EntryTest, LoadingRegistersTheClassForTheLibrarysOwnInstance)
+{
+    WNDCLASS wc{};
+    ASSERT_TRUE(GetClassInfo(library_, gr1620::kTableClassName, &wc));
+    EXPECT_EQ(wc.hInstance, library_);
+    const HWND grid = CreateWindow(gr1620::kTableClassName, "", kChildGrid, 0, 0, 100, 60, parent_,
+                                   WordToHandle<HMENU>(kGridId), library_, LPVOID(0));
+    EXPECT_TRUE(IsWindow(grid));
+}
+
+TEST_F(EntryTest, AnInstanceWithoutTbInitTableHasNoGridClass)
+{
+    // Not a global class: another program sees it only after its own TB_INITTABLE.
+    const HINSTANCE other = desktop_.CreateInstance("OTHERAPP");
+    WNDCLASS wc{};
+    EXPECT_FALSE(GetClassInfo(other, gr1620::kTableClassName, &wc));
+    EXPECT_TRUE(IsNullHandle(CreateWindow(gr1620::kTableClassName, "", kChildGrid, 0, 0, 100, 60,
+                                          parent_, WordToHandle<HMENU>(1), other, LPVOID(0))));
+    EXPECT_EQ(init_table_(other), 1);
+    EXPECT_TRUE(GetClassInfo(other, gr1620::kTableClassName, &wc));
+}
+
+TEST_F(EntryTest, TbInitTableTwiceAnswersOneAndKeepsTheClassItHas)
+{
+    // SetUp made the first call. The class record the first call registered stays in place,
+    // with the windows of the class still working, whatever the second call does.
+    const HWND grid = CreateGrid();
+    ASSERT_TRUE(IsWindow(grid));
+    const HCURSOR changed = LoadCursor(HINSTANCE{}, IDC_CROSS);
+    SetClassWord(grid, GCW_HCURSOR, HandleToWord(changed));
+
+    EXPECT_EQ(init_table_(app_), 1);
+
+    WNDCLASS wc{};
+    ASSERT_TRUE(GetClassInfo(app_, gr1620::kTableClassName, &wc));
+    EXPECT_EQ(wc.hCursor, changed) << "the class was registered again";
+    EXPECT_EQ(SendMessage(grid, WM_USER, TBQ_ISTABLE, 0), 1);
+    EXPECT_TRUE(IsWindow(CreateGrid(kChildGrid, 100, 60, kGridId + 1)));
+}
+
+// The kind of a window of the class comes from the low word of its style on every message.
+struct KindCase {
+    const char* name;
+    DWORD kind_bits;
+    LRESULT is_table; // WM_USER 'h'
+};
+
+const KindCase kKinds[] = {
+    {"Table", 0, 1},
+    {"TableIgnoresRowHeadingBitAlone", TBS_ROWHEADING, 1},
+    {"TableIgnoresButtonFace", TBS_BUTTONFACE, 1},
+    {"ColumnHeadingBar", TBS_HEADING, 0},
+    {"RowHeadingBar", TBS_HEADING | TBS_ROWHEADING, 0},
+    {"ButtonFaceRowHeadingBar", TBS_HEADING | TBS_ROWHEADING | TBS_BUTTONFACE, 0},
+};
+
+class KindTest : public GridTest, public testing::WithParamInterface<KindCase> {};
+
+TEST_P(KindTest, TheStyleChoosesTheProcedure)
+{
+    const HWND hwnd = CreateGrid(kChildGrid | GetParam().kind_bits);
+    ASSERT_TRUE(IsWindow(hwnd));
+    EXPECT_EQ(SendMessage(hwnd, WM_USER, TBQ_ISTABLE, 0), GetParam().is_table);
+    // Only a table has a record (window long 4).
+    EXPECT_EQ(GetWindowLong(hwnd, 4) != 0, GetParam().is_table == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KindTest, testing::ValuesIn(kKinds),
+                         CaseName());
+
+TEST_F(EntryTest, MessagesBeforeWmNcCreateFindNoRecordAndGoToDefWindowProc)
+{
+    // A top-level grid is asked WM_GETMINMAXINFO before WM_NCCREATE has made its record.
+    harness::MessageSpy spy;
+    const HWND grid = CreateWindow(gr1620::kTableClassName, "", WS_OVERLAPPED | WS_THICKFRAME, 0,
+                                   0, 200, 120, HWND{}, HMENU{}, app_, LPVOID(0));
+    ASSERT_TRUE(IsWindow(grid));
+    const std::vector<UINT> sequence = spy.Sequence(grid);
+    ASSERT_GE(sequence.size(), 2u);
+    EXPECT_EQ(sequence[0], WM_GETMINMAXINFO);
+    EXPECT_EQ(sequence[1], WM_NCCREATE);
+    ExpectRecordInvariants(Record(grid));
+    DestroyWindow(grid);
+}
+
+TEST_F(EntryTest, PaintingIsValidatedSoTheQueueEmpties)
+{
+    const HWND grid = CreateGrid();
+    InvalidateRect(grid, nullptr, TRUE);
+    desktop_.Pump(); // stops the program if WM_PAINT came back forever
+    EXPECT_FALSE(GetUpdateRect(grid, nullptr, FALSE));
+}
+
+} // namespace
+} // namespace grid_tests
