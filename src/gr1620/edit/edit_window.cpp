@@ -8,8 +8,9 @@ namespace gr1620::edit {
 HWND CreateEditWindow(HWND hwndGrid)
 {
     const HINSTANCE instance = WordToHandle<HINSTANCE>(GetWindowWord(hwndGrid, GWW_HINSTANCE));
-    const HWND edit = CreateWindow(kEditClassName, "", WS_CHILD | kEditWindowStyles, 1, 1, 10, 10,
-                                   hwndGrid, WordToHandle<HMENU>(kEditWindowId), instance, LPVOID(0));
+    const HWND edit =
+        CreateWindow(kEditClassName, "", WS_CHILD | kEditWindowStyles, 1, 1, 10, 10, hwndGrid,
+                     WordToHandle<HMENU>(kEditWindowId), instance, LPVOID(0));
     if (!IsNullHandle(edit))
         ShowWindow(edit, SW_HIDE);
     return edit;

@@ -20,10 +20,10 @@ namespace gr1620::frame {
 
 #pragma pack(push, 1)
 struct LibraryData {
-    TBNOTIFY notify;                      //   0  the one notification block
-    char notify_text[kNotifyTextSize];    //  48  what notify.lpszText designates
-    HWND last_table;                      // 560  the table the table procedure handled last
-    win16::FarPtr<TABLEREC> last_record;  // 562  its record (window long 4), 0 = none
+    TBNOTIFY notify;                     //   0  the one notification block
+    char notify_text[kNotifyTextSize];   //  48  what notify.lpszText designates
+    HWND last_table;                     // 560  the table the table procedure handled last
+    win16::FarPtr<TABLEREC> last_record; // 562  its record (window long 4), 0 = none
 };
 #pragma pack(pop)
 

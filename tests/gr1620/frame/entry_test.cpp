@@ -104,15 +104,14 @@ TEST_P(KindTest, TheStyleChoosesTheProcedure)
     EXPECT_EQ(GetWindowLong(hwnd, 4) != 0, GetParam().is_table == 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, KindTest, testing::ValuesIn(kKinds),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Kinds, KindTest, testing::ValuesIn(kKinds), CaseName());
 
 TEST_F(EntryTest, MessagesBeforeWmNcCreateFindNoRecordAndGoToDefWindowProc)
 {
     // A top-level grid is asked WM_GETMINMAXINFO before WM_NCCREATE has made its record.
     harness::MessageSpy spy;
-    const HWND grid = CreateWindow(gr1620::kTableClassName, "", WS_OVERLAPPED | WS_THICKFRAME, 0,
-                                   0, 200, 120, HWND{}, HMENU{}, app_, LPVOID(0));
+    const HWND grid = CreateWindow(gr1620::kTableClassName, "", WS_OVERLAPPED | WS_THICKFRAME, 0, 0,
+                                   200, 120, HWND{}, HMENU{}, app_, LPVOID(0));
     ASSERT_TRUE(IsWindow(grid));
     const std::vector<UINT> sequence = spy.Sequence(grid);
     ASSERT_GE(sequence.size(), 2u);

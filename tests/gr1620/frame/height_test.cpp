@@ -72,8 +72,7 @@ TEST_P(SnapTest, TheHeightIsWholeRowsUnlessTheMoveSaysOtherwise)
     ExpectRecordInvariants(rec);
 }
 
-INSTANTIATE_TEST_SUITE_P(Snaps, SnapTest, testing::ValuesIn(kSnaps),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Snaps, SnapTest, testing::ValuesIn(kSnaps), CaseName());
 
 TEST_F(HeightTest, MoveWindowBypassesTheSnap)
 {

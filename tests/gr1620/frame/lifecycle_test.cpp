@@ -145,7 +145,8 @@ TEST_F(LifecycleTest, NothingIsLeftAfterTheGridIsDestroyed)
 {
     const uint32_t blocks = win16::GlobalLiveBlocks();
     const uint32_t objects = win16::gdi::LiveObjectCount();
-    const HFONT font = CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans");
+    const HFONT font =
+        CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans");
     ASSERT_NE(font, HFONT{});
 
     const HWND grid = CreateGrid();
@@ -212,12 +213,12 @@ TEST_F(LifecycleTest, BothHeadingBarsAreUnlinkedWhenTheGridGoes)
     // Stand-ins for heading bars record what the grid sends them.
     std::vector<std::pair<HWND, harness::SpiedMessage>> links;
     harness::WindowClass bar_class(app_, "BarSpy");
-    bar_class.SetHandler([&](HWND hwnd, UINT msg, WPARAM wParam,
-                             LPARAM lParam) -> std::optional<LRESULT> {
-        if (msg == WM_USER)
-            links.push_back({hwnd, {hwnd, msg, wParam, lParam}});
-        return std::nullopt;
-    });
+    bar_class.SetHandler(
+        [&](HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+            if (msg == WM_USER)
+                links.push_back({hwnd, {hwnd, msg, wParam, lParam}});
+            return std::nullopt;
+        });
     const auto make_bar = [&](WORD id) {
         return CreateWindow("BarSpy", "", WS_CHILD, 0, 0, 10, 10, parent_, WordToHandle<HMENU>(id),
                             app_, LPVOID(0));
@@ -265,15 +266,31 @@ TEST_F(LifecycleTest, AHeadingBarThatDestroysTheGridWhileUnlinkedIsSurvived)
     EXPECT_EQ(win16::GlobalLiveBlocks(), blocks);
 }
 
-TEST_F(LifecycleTest, TheEditWindowIsAHiddenChildOfTheApplicationsEditClass)
+// An application whose "TAV_Edit" is a class of its own, registered before TB_INITTABLE so that
+// the instance keeps it. The grid makes its edit window under the grid's instance, so that class
+// serves.
+class EditChildTest : public GridTest {
+protected:
+    EditChildTest()
+        : editing_(desktop_.CreateInstance("EDITAPP")),
+          edit_class_(editing_, gr1620::kEditClassName)
+    {
+    }
+
+    HWND CreateEditingGrid()
+    {
+        EXPECT_EQ(init_table_(editing_), 1);
+        return CreateWindow(gr1620::kTableClassName, "", kChildGrid, 0, 0, 200, 100, parent_,
+                            WordToHandle<HMENU>(kGridId), editing_, LPVOID(0));
+    }
+
+    HINSTANCE editing_;
+    harness::WindowClass edit_class_;
+};
+
+TEST_F(EditChildTest, TheEditWindowIsAHiddenChildWithId123)
 {
-    // An instance whose "TAV_Edit" is a class of its own: the grid creates its edit window from
-    // the grid's instance, so that class serves.
-    const HINSTANCE editing = desktop_.CreateInstance("EDITAPP");
-    harness::WindowClass edit_class(editing, gr1620::kEditClassName);
-    ASSERT_EQ(init_table_(editing), 1);
-    const HWND grid = CreateWindow(gr1620::kTableClassName, "", kChildGrid, 0, 0, 200, 100, parent_,
-                                   WordToHandle<HMENU>(kGridId), editing, LPVOID(0));
+    const HWND grid = CreateEditingGrid();
     ASSERT_TRUE(IsWindow(grid));
     const HWND edit = Record(grid).hwndEdit;
     ASSERT_TRUE(IsWindow(edit));
@@ -294,18 +311,14 @@ TEST_F(LifecycleTest, TheEditWindowIsAHiddenChildOfTheApplicationsEditClass)
     EXPECT_FALSE(IsWindow(edit)) << "the edit window dies with its grid";
 }
 
-TEST_F(LifecycleTest, AGridWhoseEditWindowCannotBeMadeWorksWithoutOne)
+TEST_F(EditChildTest, AGridWhoseEditWindowCannotBeMadeWorksWithoutOne)
 {
-    const HINSTANCE editing = desktop_.CreateInstance("EDITAPP");
-    harness::WindowClass refusing(editing, gr1620::kEditClassName);
-    refusing.SetHandler([](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    edit_class_.SetHandler([](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
         if (msg == WM_NCCREATE)
             return 0;
         return std::nullopt;
     });
-    ASSERT_EQ(init_table_(editing), 1);
-    const HWND grid = CreateWindow(gr1620::kTableClassName, "", kChildGrid, 0, 0, 200, 100, parent_,
-                                   WordToHandle<HMENU>(kGridId), editing, LPVOID(0));
+    const HWND grid = CreateEditingGrid();
     ASSERT_TRUE(IsWindow(grid));
     EXPECT_EQ(Record(grid).hwndEdit, HWND{});
     EXPECT_EQ(GetWindow(grid, GW_CHILD), HWND{});
@@ -315,7 +328,8 @@ TEST_F(LifecycleTest, AGridWhoseEditWindowCannotBeMadeWorksWithoutOne)
 TEST_F(LifecycleTest, TheFontIsTheApplicationsAndWmGetFontAnswersIt)
 {
     const HWND grid = CreateGrid();
-    const HFONT font = CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans");
+    const HFONT font =
+        CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans");
     SendMessage(grid, WM_SETFONT, HandleToWord(font), FALSE);
     EXPECT_EQ(SendMessage(grid, WM_GETFONT, 0, 0), HandleToWord(font));
     EXPECT_EQ(SendMessage(grid, TBM_GETFONT, 0, 0), HandleToWord(font));

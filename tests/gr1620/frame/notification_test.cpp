@@ -208,15 +208,15 @@ TEST_P(ChildCodeTest, TheCodeIsSignExtendedIntoLData)
 {
     const HWND grid = CreateGrid();
     const HWND child = CreateButton(grid, 0xFFFE);
-    EXPECT_EQ(SendMessage(grid, WM_COMMAND, 0xFFFE, MAKELPARAM(HandleToWord(child), GetParam().code)), 1);
+    EXPECT_EQ(
+        SendMessage(grid, WM_COMMAND, 0xFFFE, MAKELPARAM(HandleToWord(child), GetParam().code)), 1);
     const std::vector<Received> commands = ReceivedOf(TBN_CHILDCOMMAND);
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(+commands[0].block.lData, GetParam().lData);
     EXPECT_EQ(+commands[0].block.wData, -2) << "the id as the signed word it is";
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, ChildCodeTest, testing::ValuesIn(kCodes),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Codes, ChildCodeTest, testing::ValuesIn(kCodes), CaseName());
 
 TEST_F(ChildCommandTest, OtherCodesOfTheEditWindowsIdSendNothing)
 {
@@ -282,12 +282,12 @@ TEST_P(KeyStateTest, CtrlIsOneAndShiftIsTwo)
     EXPECT_EQ(gr1620::frame::KeyStateWord(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyStateTest,
-    testing::Values(KeysCase{"None", {}, 0}, KeysCase{"Ctrl", {VK_CONTROL}, 1},
-                    KeysCase{"Shift", {VK_SHIFT}, 2}, KeysCase{"Both", {VK_CONTROL, VK_SHIFT}, 3},
-                    KeysCase{"OtherKeysDoNotCount", {VK_MENU, 'A'}, 0}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Keys, KeyStateTest,
+                         testing::Values(KeysCase{"None", {}, 0}, KeysCase{"Ctrl", {VK_CONTROL}, 1},
+                                         KeysCase{"Shift", {VK_SHIFT}, 2},
+                                         KeysCase{"Both", {VK_CONTROL, VK_SHIFT}, 3},
+                                         KeysCase{"OtherKeysDoNotCount", {VK_MENU, 'A'}, 0}),
+                         CaseName());
 
 } // namespace
 } // namespace grid_tests

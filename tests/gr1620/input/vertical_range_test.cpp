@@ -49,8 +49,7 @@ TEST_P(RangeRuleTest, MaxTopRowAndRange)
     EXPECT_EQ(range.max, c.range.max);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rule, RangeRuleTest, testing::ValuesIn(kRanges),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Rule, RangeRuleTest, testing::ValuesIn(kRanges), CaseName());
 
 using VerticalRangeTest = GridTest;
 
@@ -65,7 +64,7 @@ TEST_F(VerticalRangeTest, AResizeSetsTheLargestFirstRowFromTheRowsShown)
         rec.lRowCount = rows;
         EXPECT_EQ(SendMessage(grid, WM_SIZE, SIZE_RESTORED, 0), 0);
         EXPECT_EQ(+rec.lMaxTopRow, max_top);
-        EXPECT_EQ(gr1620::input::VerticalRange(rec), (rows == 250 ? ScrollRange{0, 99}
+        EXPECT_EQ(gr1620::input::VerticalRange(rec), (rows == 250  ? ScrollRange{0, 99}
                                                       : rows == 50 ? ScrollRange{0, 40}
                                                                    : ScrollRange{0, 1}));
         ExpectRecordInvariants(rec);

@@ -32,8 +32,7 @@ constexpr DWORD kChildGrid = WS_CHILD | WS_VISIBLE | WS_BORDER;
 
 // Names parameterised cases by their `name` field.
 struct CaseName {
-    template <class P>
-    std::string operator()(const testing::TestParamInfo<P>& param) const
+    template <class P> std::string operator()(const testing::TestParamInfo<P>& param) const
     {
         return param.param.name;
     }
@@ -58,13 +57,13 @@ protected:
         init_table_ = Export<decltype(TB_INITTABLE)>("TB_INITTABLE");
         ASSERT_NE(init_table_, nullptr);
         ASSERT_EQ(init_table_(app_), 1);
-        parent_class_.SetHandler([this](HWND, UINT msg, WPARAM wParam,
-                                        LPARAM lParam) -> std::optional<LRESULT> {
-            if (msg != WM_COMMAND)
-                return std::nullopt;
-            OnCommand(wParam, lParam);
-            return 0;
-        });
+        parent_class_.SetHandler(
+            [this](HWND, UINT msg, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+                if (msg != WM_COMMAND)
+                    return std::nullopt;
+                OnCommand(wParam, lParam);
+                return 0;
+            });
         parent_ = CreateWindow("GridParent", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 440,
                                HWND{}, HMENU{}, app_, LPVOID(0));
         ASSERT_TRUE(IsWindow(parent_));
@@ -79,14 +78,12 @@ protected:
     }
 
     // An export of the loaded module, by name or (with MAKEINTRESOURCE) by ordinal.
-    template <class F>
-    F* Export(const char* name) const
+    template <class F> F* Export(const char* name) const
     {
         return reinterpret_cast<F*>(GetProcAddress(library_, name));
     }
 
-    HWND CreateGrid(DWORD style = kChildGrid, int16_t cx = 200, int16_t cy = 100,
-                    WORD id = kGridId)
+    HWND CreateGrid(DWORD style = kChildGrid, int16_t cx = 200, int16_t cy = 100, WORD id = kGridId)
     {
         const HWND grid = CreateWindow(gr1620::kTableClassName, "", style, 10, 10, cx, cy, parent_,
                                        WordToHandle<HMENU>(id), app_, LPVOID(0));
