@@ -150,6 +150,12 @@ public:
     const std::vector<MessageBoxRecord>& MessageBoxes() const;
     void AnswerNextMessageBox(int16_t id);
 
+    // The screen. Pixel reads one screen pixel (0 off the screen); WritePng writes the whole
+    // screen, or one rectangle of it, as a PNG file.
+    COLORREF Pixel(int16_t x, int16_t y) const;
+    bool WritePng(const char* path) const;
+    bool WritePng(const char* path, const RECT& area) const;
+
 private:
     void RunUntil(DWORD t);
 
@@ -157,6 +163,18 @@ private:
     int16_t height_;
     POINT scripted_mouse_{};
     std::optional<int16_t> quit_code_;
+};
+
+// What an application holds of the platform's resources: a snapshot before and one after a test
+// tell whether it leaked global blocks, GDI objects or device contexts.
+struct Resources {
+    uint32_t global_blocks = 0;
+    uint64_t global_bytes = 0;
+    uint32_t gdi_objects = 0;
+    uint32_t device_contexts = 0;
+
+    static Resources Now();
+    friend bool operator==(const Resources&, const Resources&) = default;
 };
 
 // A message as a window procedure received it.

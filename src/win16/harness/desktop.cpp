@@ -1,6 +1,9 @@
 // harness::Desktop: a headless desktop driven by scripts.
 #include "win16/harness.h"
 
+#include "win16/gdi.h"
+#include "win16/kernel.h"
+
 #include "win16/backend/headless.h"
 #include "win16/harness/keystrokes.h"
 #include "win16/user/desktop.h"
@@ -134,6 +137,21 @@ Desktop::~Desktop()
 HWND Desktop::Root() const
 {
     return GetDesktopWindow();
+}
+
+COLORREF Desktop::Pixel(int16_t x, int16_t y) const { return win16::gdi::ScreenPixel(x, y); }
+
+bool Desktop::WritePng(const char* path) const { return win16::gdi::WritePng(win16::gdi::CaptureScreen(), path); }
+
+bool Desktop::WritePng(const char* path, const RECT& area) const
+{
+    return win16::gdi::WritePng(win16::gdi::CaptureScreen(area), path);
+}
+
+Resources Resources::Now()
+{
+    return {win16::GlobalLiveBlocks(), win16::GlobalLiveBytes(), win16::gdi::LiveObjectCount(),
+            win16::gdi::LiveDCCount()};
 }
 
 HINSTANCE Desktop::CreateInstance(const char* module_name)

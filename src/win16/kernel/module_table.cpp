@@ -179,8 +179,27 @@ std::unique_ptr<Instance> DetachInstance(Instance& instance)
     return Take(Table().instances, instance);
 }
 
+namespace {
+
+std::vector<ModuleEndObserver>& EndObservers()
+{
+    static std::vector<ModuleEndObserver> observers;
+    return observers;
+}
+
+} // namespace
+
+void ObserveModuleEnd(ModuleEndObserver observer)
+{
+    auto& observers = EndObservers();
+    if (std::find(observers.begin(), observers.end(), observer) == observers.end())
+        observers.push_back(observer);
+}
+
 DetachedModule DetachModule(Module& module)
 {
+    for (ModuleEndObserver observer : EndObservers())
+        observer(module.name);
     DetachedModule detached;
     while (Instance* instance = FirstInstanceOf(module))
         detached.instances.push_back(DetachInstance(*instance));

@@ -96,4 +96,9 @@ struct DetachedModule {
 };
 DetachedModule DetachModule(Module& module);
 
+// Told the name of every module that leaves the table, before it goes: USER drops the module's
+// window classes, whose procedures may lie in code that is about to be unloaded.
+using ModuleEndObserver = void (*)(const std::string& module_name);
+void ObserveModuleEnd(ModuleEndObserver observer);
+
 } // namespace win16::kernel

@@ -1,6 +1,7 @@
 // RegisterClass, UnregisterClass, GetClassInfo, GetClassName, and the class lookup.
 #include "win16/user/classes.h"
 
+#include "win16/kernel/module_table.h"
 #include "win16/user/desktop.h"
 #include "win16/user/far_memory.h"
 #include "win16/user/instances.h"
@@ -13,6 +14,9 @@
 #include <memory>
 
 namespace win16::user {
+
+void DropModuleClasses(const std::string& module);
+
 namespace {
 
 constexpr std::size_t kMaxClassName = 255; // the longest atom name
@@ -26,7 +30,10 @@ struct ClassTable {
 
 ClassTable& Table()
 {
-    static ClassTable table;
+    static ClassTable table = [] {
+        kernel::ObserveModuleEnd(&DropModuleClasses);
+        return ClassTable{};
+    }();
     return table;
 }
 
@@ -131,6 +138,15 @@ WindowClass& DesktopClass()
 void UnregisterApplicationClasses()
 {
     Table().application.clear();
+}
+
+// A module's local classes end with it. A class that still has windows stays, so that their
+// records never point at a freed class.
+void DropModuleClasses(const std::string& module)
+{
+    std::erase_if(Table().application, [&](const std::unique_ptr<WindowClass>& c) {
+        return c->scope_ == WindowClass::Scope::Local && c->module_ == module && c->windows_ == 0;
+    });
 }
 
 } // namespace win16::user

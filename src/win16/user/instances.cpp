@@ -1,20 +1,21 @@
 #include "win16/user/instances.h"
 
-#include "win16/kernel.h"
+#include "win16/kernel/module_table.h"
+#include "win16/module.h"
 #include "win16/user/desktop.h"
-#include "win16/user/names.h"
 
 #include <cstdio>
-#include <map>
+#include <vector>
 
 namespace win16::user {
 namespace {
 
-constexpr DWORD kInstanceDataBytes = 16;
+// Room in an application's data segment for the buffers whose far addresses it hands out.
+constexpr WORD kApplicationHeapBytes = 0x4000;
 
-std::map<WORD, std::string>& Instances()
+std::vector<HINSTANCE>& Instances()
 {
-    static std::map<WORD, std::string> instances;
+    static std::vector<HINSTANCE> instances;
     return instances;
 }
 
@@ -22,20 +23,18 @@ std::map<WORD, std::string>& Instances()
 
 HINSTANCE CreateApplicationInstance(const char* module_name)
 {
-    const HGLOBAL block = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, kInstanceDataBytes);
-    if (IsNullHandle(block))
-        return HINSTANCE{};
-    Instances()[HandleToWord(block)] = UpperCaseName(module_name ? module_name : "");
-    return HandleCast<HINSTANCE>(block);
+    const HINSTANCE instance = win16::CreateApplicationInstance(module_name, kApplicationHeapBytes);
+    if (!IsNullHandle(instance))
+        Instances().push_back(instance);
+    return instance;
 }
 
 std::string ModuleOfInstance(HINSTANCE instance)
 {
     if (IsNullHandle(instance))
         return "";
-    const auto it = Instances().find(HandleToWord(instance));
-    if (it != Instances().end())
-        return it->second;
+    if (const kernel::Instance* found = kernel::FindInstance(HandleToWord(instance)))
+        return found->module.name;
     char name[16];
     std::snprintf(name, sizeof name, "#%04X", HandleToWord(instance));
     return name;
@@ -43,8 +42,8 @@ std::string ModuleOfInstance(HINSTANCE instance)
 
 void FreeApplicationInstances()
 {
-    for (const auto& [handle, name] : Instances())
-        GlobalFree(WordToHandle<HGLOBAL>(handle));
+    for (HINSTANCE instance : Instances())
+        win16::DestroyApplicationInstance(instance);
     Instances().clear();
 }
 

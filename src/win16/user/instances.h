@@ -1,10 +1,8 @@
-// Application instances.
+// Application instances, and the module that window classes belong to.
 //
-// This is the seam for the module table: until modules exist, an application instance is a
-// small global block whose selector is the instance handle (as an instance handle is the
-// selector of the instance's data segment), registered with its module name for this desktop.
-// The classes of an instance belong to its module; the module work replaces these two
-// functions.
+// An application instance is a module table instance (its handle is the selector of its own
+// data segment). The local classes of an instance belong to its module, so every instance of a
+// program shares them, and they end when the module ends.
 #pragma once
 
 #include "win16/types.h"
@@ -13,10 +11,10 @@
 
 namespace win16::user {
 
+// A new instance of the application module `module_name`; the desktop ends it.
 HINSTANCE CreateApplicationInstance(const char* module_name);
-// The module an instance belongs to, as a key for class lookup: the module name in upper case,
-// "" for a null instance, or a name made from the handle for an instance this registry does not
-// know.
+// The module an instance belongs to, as a key for class lookup: the module name, "" for a null
+// instance, or a name made from the handle for a handle that names no instance.
 std::string ModuleOfInstance(HINSTANCE instance);
 
 } // namespace win16::user

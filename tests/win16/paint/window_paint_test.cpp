@@ -223,8 +223,7 @@ TEST_F(WindowPaintTest, BorderAndCaptionAreDrawnAroundTheClientArea)
 
 TEST_F(WindowPaintTest, PensOfADestroyedWindowLeaveNoObjects)
 {
-    const uint32_t objects = win16::gdi::LiveObjectCount();
-    const uint32_t dcs = win16::gdi::LiveDCCount();
+    const harness::Resources before = harness::Resources::Now();
     plain_.SetHandler([](HWND hwnd, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
         static HPEN pen;
         if (msg == WM_CREATE)
@@ -246,10 +245,25 @@ TEST_F(WindowPaintTest, PensOfADestroyedWindowLeaveNoObjects)
     const HWND hwnd = Window("Plain", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40);
     desktop_.Pump();
     EXPECT_EQ(At(0, 5), kRed) << "the dotted line was drawn";
-    EXPECT_EQ(win16::gdi::LiveObjectCount(), objects + 1);
+    EXPECT_EQ(harness::Resources::Now().gdi_objects, before.gdi_objects + 1) << "the pen";
     DestroyWindow(hwnd);
-    EXPECT_EQ(win16::gdi::LiveObjectCount(), objects);
-    EXPECT_EQ(win16::gdi::LiveDCCount(), dcs);
+    EXPECT_EQ(harness::Resources::Now(), before);
+}
+
+TEST_F(WindowPaintTest, ScreenWrittenAsPngReadsBackTheSamePixels)
+{
+    const HWND hwnd = Window("Plain", WS_POPUP | WS_VISIBLE, 5, 5, 30, 20);
+    desktop_.Pump();
+    FillClient(hwnd, kRed);
+    const std::string path = testing::TempDir() + "window_paint_screen.png";
+    ASSERT_TRUE(desktop_.WritePng(path.c_str(), RECT{0, 0, 40, 30}));
+    const auto image = win16::gdi::ReadPng(path.c_str());
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, 40);
+    ASSERT_EQ(image->height, 30);
+    EXPECT_EQ(image->At(5, 5), kRed);
+    EXPECT_EQ(image->At(4, 4), GetSysColor(COLOR_BACKGROUND));
+    EXPECT_EQ(desktop_.Pixel(34, 24), kRed);
 }
 
 TEST_F(WindowPaintTest, OpenDCFollowsItsWindowWhenItMoves)

@@ -199,12 +199,12 @@ TEST(ClassTeardownTest, DesktopTeardownUnregistersApplicationClasses)
         CreateWindow("Temporary", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, HWND{}, HMENU{}, app,
                      LPVOID(0));
     }
+    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks) << "the desktop freed its blocks";
     harness::Desktop desktop(100, 100);
     const HINSTANCE app = desktop.CreateInstance("APP");
     EXPECT_FALSE(GetClassInfo(app, "Temporary", nullptr));
     const WNDCLASS wc = Describe(app, "Temporary");
     EXPECT_NE(RegisterClass(&wc), 0);
-    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks + 1) << "only the new instance's block";
 }
 
 } // namespace
