@@ -143,6 +143,7 @@ TEST_F(LifecycleTest, TheRecordIsReadAndWrittenAtItsBytes)
 
 TEST_F(LifecycleTest, NothingIsLeftAfterTheGridIsDestroyed)
 {
+    const harness::Resources before = harness::Resources::Now();
     const uint32_t blocks = win16::GlobalLiveBlocks();
     const uint32_t objects = win16::gdi::LiveObjectCount();
     const HFONT font =
@@ -160,17 +161,16 @@ TEST_F(LifecycleTest, NothingIsLeftAfterTheGridIsDestroyed)
     LOGFONT lf{};
     EXPECT_GT(GetObject(font, sizeof lf, &lf), 0) << "the grid does not delete its font";
     DeleteObject(font);
+    EXPECT_EQ(harness::Resources::Now(), before) << "blocks, GDI objects and DCs";
 }
 
 TEST_F(LifecycleTest, GridsDestroyedWithTheirParentLeaveNothing)
 {
-    const uint32_t blocks = win16::GlobalLiveBlocks();
-    const uint32_t objects = win16::gdi::LiveObjectCount();
+    const harness::Resources before = harness::Resources::Now();
     for (WORD id = 1; id <= 3; ++id)
         ASSERT_TRUE(IsWindow(CreateGrid(kChildGrid, 120, 60, id)));
     DestroyWindow(parent_);
-    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks);
-    EXPECT_EQ(win16::gdi::LiveObjectCount(), objects);
+    EXPECT_EQ(harness::Resources::Now(), before);
 }
 
 TEST_F(LifecycleTest, AFailedAllocationRefusesTheWindowAndKeepsNothing)
@@ -255,7 +255,7 @@ TEST_F(LifecycleTest, AHeadingBarThatDestroysTheGridWhileUnlinkedIsSurvived)
         }
         return std::nullopt;
     });
-    const uint32_t blocks = win16::GlobalLiveBlocks();
+    const harness::Resources before = harness::Resources::Now();
     const HWND bar = CreateWindow("RudeBar", "", WS_CHILD, 0, 0, 10, 10, parent_,
                                   WordToHandle<HMENU>(201), app_, LPVOID(0));
     grid = CreateGrid();
@@ -263,7 +263,7 @@ TEST_F(LifecycleTest, AHeadingBarThatDestroysTheGridWhileUnlinkedIsSurvived)
     Record(grid).hwndRowHeading = bar;
     DestroyWindow(grid);
     EXPECT_TRUE(sent);
-    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks);
+    EXPECT_EQ(harness::Resources::Now(), before);
 }
 
 // An application whose "TAV_Edit" is a class of its own, registered before TB_INITTABLE so that

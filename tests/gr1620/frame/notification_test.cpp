@@ -115,8 +115,7 @@ TEST_F(NotificationTest, TheRewrittenLParamIsTheOneTheGridUses)
 
 TEST_F(NotificationTest, AParentCannotKeepTheGridAliveBySwallowingItsEnd)
 {
-    const uint32_t blocks = win16::GlobalLiveBlocks();
-    const uint32_t objects = win16::gdi::LiveObjectCount();
+    const harness::Resources before = harness::Resources::Now();
     const HWND grid = CreateGrid();
     HookOn(grid);
     on_notification_ = [](const Received& r, TBNOTIFY& nb) {
@@ -124,13 +123,12 @@ TEST_F(NotificationTest, AParentCannotKeepTheGridAliveBySwallowingItsEnd)
             nb.wCode = WM_NULL; // swallows WM_DESTROY and WM_NCDESTROY too
     };
     DestroyWindow(grid);
-    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks);
-    EXPECT_EQ(win16::gdi::LiveObjectCount(), objects);
+    EXPECT_EQ(harness::Resources::Now(), before);
 }
 
 TEST_F(NotificationTest, AParentThatDestroysTheGridInTheHookIsSurvived)
 {
-    const uint32_t blocks = win16::GlobalLiveBlocks();
+    const harness::Resources before = harness::Resources::Now();
     const HWND grid = CreateGrid();
     HookOn(grid);
     on_notification_ = [grid](const Received& r, TBNOTIFY& nb) {
@@ -139,7 +137,7 @@ TEST_F(NotificationTest, AParentThatDestroysTheGridInTheHookIsSurvived)
     };
     EXPECT_EQ(SendMessage(grid, WM_USER, TBQ_ISTABLE, 0), 0);
     EXPECT_FALSE(IsWindow(grid));
-    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks);
+    EXPECT_EQ(harness::Resources::Now(), before);
 }
 
 // A child window that behaves as a push button: a click sends its parent BN_CLICKED.
@@ -231,7 +229,7 @@ TEST_F(ChildCommandTest, OtherCodesOfTheEditWindowsIdSendNothing)
 
 TEST_F(ChildCommandTest, AParentThatDestroysTheGridOnAChildsCommandIsSurvived)
 {
-    const uint32_t blocks = win16::GlobalLiveBlocks();
+    const harness::Resources before = harness::Resources::Now();
     const HWND grid = CreateGrid();
     const HWND button = CreateButton(grid, 501);
     on_notification_ = [grid](const Received& r, TBNOTIFY&) {
@@ -242,7 +240,7 @@ TEST_F(ChildCommandTest, AParentThatDestroysTheGridOnAChildsCommandIsSurvived)
     ClientToScreen(button, &pt);
     desktop_.Click(pt);
     EXPECT_FALSE(IsWindow(grid));
-    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks);
+    EXPECT_EQ(harness::Resources::Now(), before);
 }
 
 TEST_F(NotificationTest, EachNewGridPointsTheTextAtTheLibrarysBuffer)
