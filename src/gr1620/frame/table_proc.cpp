@@ -43,7 +43,7 @@ bool PassHook(TableCall& c, TBNOTIFY& nb)
     if (c.msg == WM_NCDESTROY)
         return true;
     c.msg = nb.wCode;
-    c.wParam = static_cast<WPARAM>(nb.wData);
+    c.wParam = TruncateToWord(nb.wData);
     c.lParam = nb.lData;
     return true;
 }
