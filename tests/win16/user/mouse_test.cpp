@@ -4,8 +4,6 @@
 namespace user_test {
 namespace {
 
-constexpr std::initializer_list<UINT> kMoveNoise = {WM_MOUSEMOVE, WM_NCHITTEST, WM_SETCURSOR};
-
 class MouseTest : public UserTest {
 protected:
     void SetUp() override
