@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using TIMERPROC = void (*)(HWND, UINT, UINT, DWORD);
@@ -709,6 +710,16 @@ inline HCURSOR LoadCursor(HINSTANCE instance, WORD id)
 {
     return LoadCursor(instance, MAKEINTRESOURCE(id));
 }
+// A module handle names its module's resources as its instance handle does:
+// LoadCursor(GetModuleHandle("USER.EXE"), MAKEINTRESOURCE(100)).
+inline HCURSOR LoadCursor(HMODULE module, const char* name)
+{
+    return LoadCursor(HandleCast<HINSTANCE>(module), name);
+}
+inline HCURSOR LoadCursor(HMODULE module, WORD id)
+{
+    return LoadCursor(HandleCast<HINSTANCE>(module), MAKEINTRESOURCE(id));
+}
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 
@@ -744,3 +755,66 @@ inline WNDPROC SubclassWindow(HWND hwnd, WNDPROC proc)
 {
     return win16::LongToWndProc(SetWindowLong(hwnd, GWL_WNDPROC, win16::WndProcToLong(proc)));
 }
+
+// ---------------------------------------------------------------------------------------------
+// Window scroll bars: the standard bars of WS_VSCROLL and WS_HSCROLL windows.
+
+// WM_VSCROLL and WM_HSCROLL codes (wParam); lParam's low word is the position for the two thumb
+// codes, its high word 0 for a window's own bar.
+constexpr WPARAM SB_LINEUP = 0;
+constexpr WPARAM SB_LINELEFT = 0;
+constexpr WPARAM SB_LINEDOWN = 1;
+constexpr WPARAM SB_LINERIGHT = 1;
+constexpr WPARAM SB_PAGEUP = 2;
+constexpr WPARAM SB_PAGELEFT = 2;
+constexpr WPARAM SB_PAGEDOWN = 3;
+constexpr WPARAM SB_PAGERIGHT = 3;
+constexpr WPARAM SB_THUMBPOSITION = 4;
+constexpr WPARAM SB_THUMBTRACK = 5;
+constexpr WPARAM SB_TOP = 6;
+constexpr WPARAM SB_LEFT = 6;
+constexpr WPARAM SB_BOTTOM = 7;
+constexpr WPARAM SB_RIGHT = 7;
+constexpr WPARAM SB_ENDSCROLL = 8;
+
+// Which bar.
+constexpr int16_t SB_HORZ = 0;
+constexpr int16_t SB_VERT = 1;
+constexpr int16_t SB_CTL = 2;
+constexpr int16_t SB_BOTH = 3;
+
+// An empty range (min = max) hides a window's bar and a non-empty one shows it: the style bit
+// changes and the frame is recalculated (WM_NCCALCSIZE, then WM_SIZE). The position is kept
+// within the range. max - min is at most 32,767.
+void SetScrollRange(HWND hwnd, int16_t bar, int16_t min, int16_t max, BOOL redraw);
+// Answers the previous position. A hidden bar keeps the position and shows nothing.
+int16_t SetScrollPos(HWND hwnd, int16_t bar, int16_t pos, BOOL redraw);
+int16_t GetScrollPos(HWND hwnd, int16_t bar);
+void GetScrollRange(HWND hwnd, int16_t bar, int16_t* min, int16_t* max);
+
+// ---------------------------------------------------------------------------------------------
+// Cursor shapes, for a display to draw the current cursor and for screenshots.
+
+namespace win16::user {
+
+// A cursor's image as a display combines it with the screen: where the AND bit is 0 the pixel
+// is replaced, where it is 1 the pixel is kept; then the XOR bit inverts it. So AND 0 / XOR 0 is
+// black, AND 0 / XOR 1 white, AND 1 / XOR 0 transparent and AND 1 / XOR 1 the screen inverted.
+// Rows run top to bottom, kRowBytes bytes each, the leftmost pixel in the high bit.
+struct CursorShape {
+    static constexpr int16_t kSize = 32;
+    static constexpr int16_t kRowBytes = kSize / 8;
+    enum class Pixel : uint8_t { Transparent, Black, White, Inverted };
+
+    POINT hotspot{};
+    uint8_t and_mask[kSize * kRowBytes];
+    uint8_t xor_mask[kSize * kRowBytes];
+
+    // The pixel at (x, y) of the image (transparent outside it).
+    Pixel At(int16_t x, int16_t y) const;
+};
+
+// The shape of a cursor LoadCursor gave; nothing for a handle that names no cursor.
+std::optional<CursorShape> CursorImage(HCURSOR cursor);
+
+} // namespace win16::user

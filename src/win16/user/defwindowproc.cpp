@@ -8,6 +8,7 @@
 #include "win16/user/nonclient.h"
 #include "win16/user/nonclient_paint.h"
 #include "win16/user/position.h"
+#include "win16/user/scroll_bar.h"
 #include "win16/user/update.h"
 #include "win16/user/window.h"
 #include "win16/user/window_life.h"
@@ -22,6 +23,7 @@ LRESULT OnNcCreate(Window& w, LPARAM lParam)
 {
     const CREATESTRUCT& cs = *FarPtr<CREATESTRUCT>(AsDword(lParam)).Get(1, "CREATESTRUCT");
     w.text_ = ReadFarString(cs.lpszName.Address(), "window name");
+    InitScrollBars(w);
     return TRUE;
 }
 
@@ -104,8 +106,9 @@ LRESULT OnWindowPosChanged(HWND hwnd, LPARAM lParam)
     const UINT flags = FarPtr<WINDOWPOS>(AsDword(lParam)).Get(1, "WINDOWPOS")->flags;
     if (!(flags & SWP_NOMOVE))
         SendMessage(hwnd, WM_MOVE, 0, MoveParam(hwnd));
-    if (!(flags & SWP_NOSIZE) && IsWindow(hwnd)) {
-        LookupWindow(hwnd)->size_move_pending_ = false;
+    Window* w = LookupWindow(hwnd);
+    if (w && (!(flags & SWP_NOSIZE) || w->frame_resized_client_)) {
+        w->size_move_pending_ = false;
         SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, SizeParam(hwnd));
     }
     return 0;
@@ -169,6 +172,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCHITTEST: return DefaultHitTest(*w, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_NCACTIVATE: return OnNcActivate(*w);
     case WM_NCPAINT: PaintNonClient(hwnd); return 0;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+        TrackScrollBar(hwnd, SignedWord(wParam), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
     case WM_SETTEXT: w->text_ = ReadFarString(AsDword(lParam), "WM_SETTEXT text"); return TRUE;
     case WM_GETTEXT: return OnGetText(*w, wParam, lParam);
     case WM_GETTEXTLENGTH:

@@ -35,15 +35,6 @@ bool HasDialogFrame(DWORD style)
     return (style & WS_CAPTION) == WS_DLGFRAME;
 }
 
-int16_t FrameWidth(DWORD style)
-{
-    if (style & WS_THICKFRAME)
-        return kFrame;
-    if (HasDialogFrame(style))
-        return kDialogFrame;
-    return (style & WS_BORDER) ? kBorder : 0;
-}
-
 int16_t FrameHit(const gdi::Box& box, POINT pt, int16_t frame)
 {
     const int32_t corner = kSizeBox + frame;
@@ -82,6 +73,15 @@ int16_t CaptionHit(DWORD style, const gdi::Box& inner, POINT pt)
 }
 
 } // namespace
+
+int16_t FrameWidth(DWORD style)
+{
+    if (style & WS_THICKFRAME)
+        return kFrame;
+    if (HasDialogFrame(style))
+        return kDialogFrame;
+    return (style & WS_BORDER) ? kBorder : 0;
+}
 
 gdi::Box DefaultClientBox(const gdi::Box& window, DWORD style)
 {

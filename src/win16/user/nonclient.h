@@ -8,6 +8,8 @@ namespace win16::user {
 
 struct Window;
 
+// The width of the frame a style draws around the window (0 without one).
+int16_t FrameWidth(DWORD style);
 // The client box that DefWindowProc(WM_NCCALCSIZE) leaves inside a window box for a style.
 gdi::Box DefaultClientBox(const gdi::Box& window, DWORD style);
 // DefWindowProc(WM_NCHITTEST) for a screen point.

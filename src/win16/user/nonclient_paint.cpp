@@ -4,10 +4,11 @@
 // geometry DefaultClientBox gives the client area: a one-pixel border (WS_BORDER), a dialog
 // frame (WS_DLGFRAME alone), a sizing frame (WS_THICKFRAME), and a caption bar whose bottom line
 // is the top border of the client area. The caption takes the active colours while its
-// top-level window is the active one. Scroll bars are drawn by their own code.
+// top-level window is the active one. The scroll bars are drawn by their own code, after it.
 #include "win16/gdi.h"
 #include "win16/syscolors.h"
 #include "win16/user/nonclient_paint.h"
+#include "win16/user/scroll_bar.h"
 #include "win16/user/window.h"
 
 namespace win16::user {
@@ -89,6 +90,7 @@ void PaintNonClient(HWND hwnd)
     const RECT inner = PaintFrame(hdc, whole, w->style_, active);
     if (HasCaption(w->style_))
         PaintCaption(hdc, *w, inner, active);
+    PaintScrollBars(hwnd, hdc);
     ReleaseDC(hwnd, hdc);
 }
 

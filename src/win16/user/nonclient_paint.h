@@ -5,7 +5,7 @@
 
 namespace win16::user {
 
-// Draws the frame and caption of the window's style (DefWindowProc's WM_NCPAINT).
+// Draws the frame, caption and scroll bars of the window's style (DefWindowProc's WM_NCPAINT).
 void PaintNonClient(HWND hwnd);
 
 } // namespace win16::user

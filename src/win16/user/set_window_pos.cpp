@@ -13,7 +13,8 @@
 //   4. Activation of a shown top-level window unless SWP_NOACTIVATE; a hidden active window
 //      passes the activation on.
 //   5. WM_WINDOWPOSCHANGED with the final values; DefWindowProc turns it into WM_MOVE and
-//      WM_SIZE.
+//      WM_SIZE, the latter also when a frame change alone resized the client area (a scroll bar
+//      shown or hidden).
 #include "win16/user/classes.h"
 #include "win16/user/far_memory.h"
 #include "win16/user/focus.h"
@@ -136,6 +137,9 @@ bool Apply(HWND hwnd, WINDOWPOS& pos, DWORD pos_far)
     OffsetSubtree(*w, client.left - old_client.left, client.top - old_client.top);
     w->window_box_ = target;
     w->client_box_ = client;
+    w->frame_resized_client_ = (pos.flags & SWP_NOSIZE) &&
+                               (Width(client) != Width(old_client) ||
+                                Height(client) != Height(old_client));
     if (z_changed)
         PlaceInZOrder(*w, pos.hwndInsertAfter);
     if (pos.flags & SWP_SHOWWINDOW)
@@ -216,6 +220,8 @@ void SetWindowPos(HWND hwnd, HWND insert_after, int16_t x, int16_t y, int16_t cx
     pos.cx = TruncateToInt16(w->window_box_.right - w->window_box_.left);
     pos.cy = TruncateToInt16(w->window_box_.bottom - w->window_box_.top);
     SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, far_pos);
+    if (Window* after = LookupWindow(hwnd))
+        after->frame_resized_client_ = false;
 }
 
 void MoveWindow(HWND hwnd, int16_t x, int16_t y, int16_t cx, int16_t cy, BOOL repaint)

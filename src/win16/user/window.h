@@ -25,6 +25,13 @@ namespace win16::user {
 
 struct WindowClass;
 
+// The range and position of a standard scroll bar.
+struct ScrollBarState {
+    int16_t min = 0;
+    int16_t max = 0;
+    int16_t pos = 0;
+};
+
 struct Window {
     HWND hwnd_{};
     WindowClass* class_ = nullptr; // a class with windows cannot be unregistered
@@ -47,6 +54,12 @@ struct Window {
     // A top-level window gets its first WM_SIZE and WM_MOVE at its first showing.
     bool size_move_pending_ = false;
     bool destroying_ = false;
+    // The standard scroll bars, indexed by SB_HORZ and SB_VERT; DefWindowProc(WM_NCCREATE)
+    // gives them their first range.
+    ScrollBarState scroll_[2];
+    // While WM_WINDOWPOSCHANGED is sent: a frame change resized the client area under
+    // SWP_NOSIZE, so WM_SIZE follows all the same.
+    bool frame_resized_client_ = false;
 
     bool IsChild() const { return (style_ & WS_CHILD) != 0; }
     int32_t ClientWidth() const { return client_box_.right - client_box_.left; }
