@@ -38,8 +38,8 @@ std::optional<ScrollRange> VerticalBarRange(const TABLEREC& rec, ScrollRange ran
 std::optional<ScrollRange> SetVerticalRange(TABLEREC& rec)
 {
     const std::optional<ScrollRange> bar = VerticalBarRange(rec, VerticalRange(rec));
-    // FIXME: hand *bar to SetScrollRange(rec.hwndTable, SB_VERT, min, max, TRUE), which redraws
-    // the bar, once USER has window scroll bars.
+    if (bar)
+        SetScrollRange(rec.hwndTable, SB_VERT, bar->min, bar->max, TRUE);
     return bar;
 }
 

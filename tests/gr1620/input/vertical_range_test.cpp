@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace grid_tests {
 namespace {
@@ -82,6 +83,26 @@ TEST_F(VerticalRangeTest, TheBarIsGivenTheRangeOnlyWithWsVScroll)
     EXPECT_EQ(gr1620::input::VerticalBarRange(rec, range), (ScrollRange{0, 2}))
         << "the three-position thumb";
     EXPECT_EQ(gr1620::input::VerticalBarRange(Record(without_bar), range), std::nullopt);
+}
+
+TEST_F(VerticalRangeTest, AResizeGivesTheScrollBarItsRange)
+{
+    // Ten rows of 18 in the client area, beside the bar.
+    const HWND grid = CreateGrid(kChildGrid | WS_VSCROLL, 200, 182);
+    TABLEREC& rec = Record(grid);
+    ASSERT_EQ(+rec.nVisibleRows, 10);
+    for (const auto& [rows, fprop, max] : {std::tuple{250, 1, 99}, {50, 1, 40}, {5, 1, 1}, {250, 0, 2}}) {
+        SCOPED_TRACE(testing::Message() << rows << " rows, fPropVScroll " << fprop);
+        rec.lRowCount = rows;
+        rec.fPropVScroll = static_cast<int16_t>(fprop);
+        SendMessage(grid, WM_SIZE, SIZE_RESTORED, 0);
+        int16_t lo = -1;
+        int16_t hi = -1;
+        GetScrollRange(grid, SB_VERT, &lo, &hi);
+        EXPECT_EQ(lo, 0);
+        EXPECT_EQ(hi, max);
+        EXPECT_TRUE(AsDword(GetWindowLong(grid, GWL_STYLE)) & WS_VSCROLL) << "the bar stays";
+    }
 }
 
 } // namespace
