@@ -177,8 +177,8 @@ TEST_F(ScrollPaintTest, HeldArrowLooksPressedWhileThePointerIsOnIt)
         seen.push_back(At(284, 184));
         return 0;
     });
-    const HWND clock = CreateWindow("Sampler", "", WS_POPUP, 400, 0, 10, 10, HWND{}, HMENU{},
-                                    app_, LPVOID(0));
+    const HWND clock =
+        CreateWindow("Sampler", "", WS_POPUP, 400, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0));
     SetTimer(clock, 1, 480, nullptr);
     Play(Script().Press(kDownArrow).Wait(420).Move({150, 100}).Wait(100).Release({150, 100}));
     EXPECT_THAT(seen, ElementsAre(kShadow, kShadow, kHighlight))

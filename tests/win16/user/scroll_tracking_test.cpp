@@ -173,8 +173,8 @@ TEST_F(ScrollBarTest, TrackingLoopTakesTheMouseAndKeepsTheRestOfTheQueueMoving)
             ++ticks;
         return std::nullopt;
     });
-    const HWND other = CreateWindow("Ticking", "", WS_POPUP, 400, 0, 50, 50, HWND{}, HMENU{},
-                                    app_, LPVOID(0));
+    const HWND other =
+        CreateWindow("Ticking", "", WS_POPUP, 400, 0, 50, 50, HWND{}, HMENU{}, app_, LPVOID(0));
     SetTimer(other, 1, 100, nullptr);
     desktop_.Move(kDownArrow);
     harness::MessageSpy spy(hwnd_);
@@ -232,9 +232,8 @@ TEST_F(ScrollBarTest, QuitWhileTrackingIsPostedAgainForTheApplication)
 TEST_F(ScrollBarTest, ChildWindowBarTracksLikeATopLevelOne)
 {
     const HWND parent = Frame(WS_POPUP | WS_VISIBLE, 100, 100, 300, 200);
-    const HWND grid = CreateWindow("Frame", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL,
-                                   10, 10, 200, 150, parent, WordToHandle<HMENU>(1), app_,
-                                   LPVOID(0));
+    const HWND grid = CreateWindow("Frame", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, 10,
+                                   10, 200, 150, parent, WordToHandle<HMENU>(1), app_, LPVOID(0));
     desktop_.Pump();
     SetScrollRange(grid, SB_VERT, 0, 99, TRUE);
     // The child's vertical bar: x = 110 + 183 .. 110 + 199 of the screen; its down arrow ends at
