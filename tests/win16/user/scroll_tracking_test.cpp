@@ -134,6 +134,18 @@ TEST_F(ScrollBarTest, ThumbDragTracksThePositionUnderThePointerAndEndsWithIt)
     EXPECT_EQ(GetScrollPos(hwnd_, SB_VERT), 50);
 }
 
+TEST_F(ScrollBarTest, DragOfMovesAtOneInstantTracksOnceWhereItEnds)
+{
+    Bars();
+    const int16_t grip = ThumbTop(0) + 8;
+    scrolls_.clear();
+    // The moves wait in the queue together and merge into the last, as mouse moves do.
+    desktop_.Drag({kBarX, grip}, {kBarX, static_cast<int16_t>(grip + 151)});
+    EXPECT_THAT(Codes(), ElementsAre(SB_THUMBTRACK, SB_THUMBPOSITION, SB_ENDSCROLL));
+    EXPECT_EQ(scrolls_.front().pos, 100);
+    EXPECT_EQ(scrolls_[1].pos, 100);
+}
+
 TEST_F(ScrollBarTest, ThumbMovesThatKeepThePositionSendNothing)
 {
     Bars();
