@@ -1,10 +1,10 @@
 // The 32 x 32 shapes of USER's cursors, drawn as pictures.
 //
 // A picture is rows of characters placed at an origin in the image: '#' black, '.' white, ' '
-// transparent. A picture may be drawn turned (rows and columns exchanged) or mirrored, so one
-// double arrow serves four cursors. Cursors drawn in black alone get a one-pixel white outline,
-// so that they show on dark backgrounds as well as light ones. The refusal cursor is drawn from
-// its geometry: a ring and, inside it, a bar from top left to bottom right.
+// transparent. A picture may be drawn turned (rows and columns exchanged) or mirrored, so two
+// double arrows serve the five sizing cursors. Cursors drawn in black alone get a one-pixel white
+// outline, so that they show on dark backgrounds as well as light ones. The refusal cursor is drawn
+// from its geometry: a ring and, inside it, a bar from top left to bottom right.
 #include "win16/user/cursor_shapes.h"
 
 #include <algorithm>

@@ -82,12 +82,12 @@ HCURSOR LoadCursor(HINSTANCE instance, const char* name)
 {
     if (!IS_INTRESOURCE(name))
         return HCURSOR{};
-    const bool from_user = !IsNullHandle(instance);
-    if (from_user && GetModuleOfInstance(instance) != GetModuleHandle("USER"))
+    const bool user_resource = !IsNullHandle(instance);
+    if (user_resource && GetModuleOfInstance(instance) != GetModuleHandle("USER"))
         return HCURSOR{};
     const auto id = static_cast<WORD>(reinterpret_cast<uintptr_t>(name));
     for (std::size_t i = 0; i < kCursors.size(); ++i) {
-        if (kCursors[i].user_resource == from_user && kCursors[i].id == id)
+        if (kCursors[i].user_resource == user_resource && kCursors[i].id == id)
             return HandleOf(i);
     }
     return HCURSOR{};

@@ -191,6 +191,10 @@ TEST_F(ScrollBarTest, TrackingLoopTakesTheMouseAndKeepsTheRestOfTheQueueMoving)
     desktop_.Move(kDownArrow);
     harness::MessageSpy spy(hwnd_);
     Play(Script().Press(kDownArrow).Wait(20).Move({kBarX, 100}).Wait(330).Release({kBarX, 100}));
+    ASSERT_EQ(spy.Count(WM_NCLBUTTONDOWN), 1u);
+    EXPECT_EQ(spy.Of(WM_NCLBUTTONDOWN).front().wParam, WPARAM{HTVSCROLL});
+    EXPECT_EQ(spy.Of(WM_NCLBUTTONDOWN).front().lParam, MakePointLParam(kBarX, kHeight - 9))
+        << "the press in screen coordinates";
     EXPECT_EQ(ticks, 3) << "another window's timer fires while the arrow is held";
     for (const UINT mouse : {WM_MOUSEMOVE, WM_LBUTTONUP, WM_NCLBUTTONUP, WM_NCMOUSEMOVE})
         EXPECT_EQ(spy.Count(mouse), 0u) << harness::MessageName(mouse) << " is the loop's";
