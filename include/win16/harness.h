@@ -94,6 +94,14 @@ struct MessageBoxRecord {
     int16_t answer = 0;
 };
 
+// The cursor a display shows: which one (null when hidden), where its hot spot is on the screen,
+// and the hot spot within its image.
+struct CursorState {
+    HCURSOR cursor{};
+    POINT position{};
+    POINT hotspot{};
+};
+
 class Desktop {
 public:
     // A fresh desktop: the desktop window of this size, empty queues, no focus, no capture, the
@@ -155,6 +163,13 @@ public:
     COLORREF Pixel(int16_t x, int16_t y) const;
     bool WritePng(const char* path) const;
     bool WritePng(const char* path, const RECT& area) const;
+
+    // The cursor. The screen's pixels never include it; a display draws it over them, as
+    // DisplayPixel and WriteDisplayPng do (with the hot spot at the cursor's position).
+    CursorState CurrentCursor() const;
+    std::optional<win16::user::CursorShape> CursorShape() const;
+    COLORREF DisplayPixel(int16_t x, int16_t y) const;
+    bool WriteDisplayPng(const char* path) const;
 
 private:
     void RunUntil(DWORD t);

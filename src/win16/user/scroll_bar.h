@@ -34,8 +34,8 @@ enum class ScrollPart : uint8_t { None, LineUp, PageUp, Thumb, PageDown, LineDow
 struct ScrollBarLayout {
     gdi::Box box;
     bool vertical = true;
-    int32_t arrow = 0;       // the length of each arrow button, outline included
-    int32_t travel = -1;     // how far the thumb's start may move; below 0, no thumb fits
+    int32_t arrow = 0;   // the length of each arrow button, outline included
+    int32_t travel = -1; // how far the thumb's start may move; below 0, no thumb fits
     std::optional<int32_t> thumb_offset; // where the thumb starts within its travel
 
     int32_t Begin() const { return vertical ? box.top : box.left; }

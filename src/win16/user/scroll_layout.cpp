@@ -86,9 +86,8 @@ ScrollPart PartAt(const ScrollBarLayout& layout, POINT pt)
     if (along >= layout.End() - layout.arrow)
         return ScrollPart::LineDown;
     // Without a thumb the shaft is split at its middle.
-    const int32_t thumb = layout.thumb_offset
-                              ? layout.ShaftStart() + *layout.thumb_offset
-                              : (layout.Begin() + layout.End()) / 2;
+    const int32_t thumb = layout.thumb_offset ? layout.ShaftStart() + *layout.thumb_offset
+                                              : (layout.Begin() + layout.End()) / 2;
     const int32_t thumb_end = layout.thumb_offset ? thumb + ThumbLength() : thumb;
     if (along < thumb)
         return ScrollPart::PageUp;

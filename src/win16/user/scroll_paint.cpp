@@ -73,7 +73,8 @@ void PaintTriangle(HDC hdc, const RECT& face, Direction d, int32_t shift)
     const bool vertical = d == Direction::Up || d == Direction::Down;
     const bool tip_first = d == Direction::Up || d == Direction::Left;
     const int32_t centre = (vertical ? face.left + w / 2 : face.top + h / 2) + shift;
-    const int32_t first = (vertical ? face.top + (h - rows) / 2 : face.left + (w - rows) / 2) + shift;
+    const int32_t first =
+        (vertical ? face.top + (h - rows) / 2 : face.left + (w - rows) / 2) + shift;
     for (int32_t i = 0; i < rows; ++i) {
         const int32_t half = tip_first ? i : rows - 1 - i;
         const int32_t along = first + i;
@@ -114,8 +115,8 @@ void PaintBar(HDC hdc, const Window& w, int16_t bar)
     }
     FillWith(hdc, shaft, COLOR_SCROLLBAR);
     if (arrow > 0) {
-        PaintArrow(hdc, Segment(box, vertical, 0, arrow), vertical ? Direction::Up : Direction::Left,
-                   pressed == ScrollPart::LineUp);
+        PaintArrow(hdc, Segment(box, vertical, 0, arrow),
+                   vertical ? Direction::Up : Direction::Left, pressed == ScrollPart::LineUp);
         PaintArrow(hdc, Segment(box, vertical, length - arrow, length),
                    vertical ? Direction::Down : Direction::Right, pressed == ScrollPart::LineDown);
     }

@@ -24,8 +24,8 @@ struct ScrollMessage {
 
 inline std::ostream& operator<<(std::ostream& os, const ScrollMessage& m)
 {
-    return os << harness::MessageName(m.message) << "(" << m.code << ", " << m.pos << ", "
-              << m.high << ") at " << m.at;
+    return os << harness::MessageName(m.message) << "(" << m.code << ", " << m.pos << ", " << m.high
+              << ") at " << m.at;
 }
 
 class ScrollBarTest : public UserTest {

@@ -161,6 +161,27 @@ TEST_F(ScrollPaintTest, HiddenBarGivesItsPixelsToTheClientArea)
     EXPECT_EQ(At(299, 100), kBlack) << "the border";
 }
 
+TEST_F(ScrollPaintTest, BarsTooShortForAThumbShareTheirLengthBetweenTheArrows)
+{
+    for (int16_t height = 0; height <= 52; height += 4) {
+        const HWND hwnd = Frame(WS_POPUP | WS_VISIBLE | WS_VSCROLL, 0, 0, 60, height);
+        desktop_.Pump();
+        SetScrollPos(hwnd, SB_VERT, 50, TRUE);
+        const int16_t arrow = std::min<int16_t>(kArrow, height / 2);
+        const bool thumb = height - 2 * arrow + 2 >= kThumb;
+        int16_t faces = 0; // highlight rows beside the triangles: one per button
+        for (int16_t y = 0; y < height; ++y)
+            faces += At(45, y) == kHighlight;
+        EXPECT_EQ(faces, (arrow >= 3 ? 2 : 0) + (thumb ? 1 : 0)) << "height " << height;
+        if (height >= 4) {
+            scrolls_.clear();
+            desktop_.Click({51, static_cast<int16_t>(height - 2)});
+            EXPECT_THAT(Codes(), ElementsAre(SB_LINEDOWN, SB_ENDSCROLL)) << "height " << height;
+        }
+        DestroyWindow(hwnd);
+    }
+}
+
 TEST_F(ScrollPaintTest, HeldArrowLooksPressedWhileThePointerIsOnIt)
 {
     Bars();
@@ -177,8 +198,8 @@ TEST_F(ScrollPaintTest, HeldArrowLooksPressedWhileThePointerIsOnIt)
         seen.push_back(At(284, 184));
         return 0;
     });
-    const HWND clock = CreateWindow("Sampler", "", WS_POPUP, 400, 0, 10, 10, HWND{}, HMENU{},
-                                    app_, LPVOID(0));
+    const HWND clock =
+        CreateWindow("Sampler", "", WS_POPUP, 400, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0));
     SetTimer(clock, 1, 480, nullptr);
     Play(Script().Press(kDownArrow).Wait(420).Move({150, 100}).Wait(100).Release({150, 100}));
     EXPECT_THAT(seen, ElementsAre(kShadow, kShadow, kHighlight))

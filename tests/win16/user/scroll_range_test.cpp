@@ -54,7 +54,8 @@ TEST_F(ScrollBarTest, SetScrollPosAnswersThePreviousPositionAndStaysInTheRange)
     struct Step {
         int16_t asked, previous, now;
     };
-    const Step steps[] = {{25, 0, 25}, {41, 25, 40}, {-11, 40, -10}, {-32768, -10, -10}, {0, -10, 0}};
+    const Step steps[] = {
+        {25, 0, 25}, {41, 25, 40}, {-11, 40, -10}, {-32768, -10, -10}, {0, -10, 0}};
     for (const Step& s : steps) {
         EXPECT_EQ(SetScrollPos(hwnd_, SB_VERT, s.asked, TRUE), s.previous) << "asked " << s.asked;
         EXPECT_EQ(GetScrollPos(hwnd_, SB_VERT), s.now) << "asked " << s.asked;
@@ -102,9 +103,9 @@ TEST_F(ScrollBarTest, EmptyRangeHidesTheBarAndGivesItsRoomToTheClientArea)
     SetScrollRange(hwnd_, SB_VERT, 5, 5, TRUE);
     EXPECT_EQ(StyleOf(hwnd_) & (WS_VSCROLL | WS_HSCROLL), WS_HSCROLL);
     EXPECT_EQ(ClientRect(hwnd_), (RECT{0, 0, kWidth - 2, kHeight - 1 - kArrow}));
-    EXPECT_THAT(NamesWithout(spy, hwnd_, {WM_GETMINMAXINFO}),
-                ElementsAre("WM_WINDOWPOSCHANGING", "WM_NCCALCSIZE", "WM_WINDOWPOSCHANGED",
-                            "WM_SIZE"));
+    EXPECT_THAT(
+        NamesWithout(spy, hwnd_, {WM_GETMINMAXINFO}),
+        ElementsAre("WM_WINDOWPOSCHANGING", "WM_NCCALCSIZE", "WM_WINDOWPOSCHANGED", "WM_SIZE"));
     EXPECT_EQ(spy.Of(WM_SIZE).front().lParam, MAKELPARAM(kWidth - 2, kHeight - 1 - kArrow));
     EXPECT_EQ(RangeOf(hwnd_, SB_VERT), (Range{5, 5}));
     EXPECT_EQ(GetScrollPos(hwnd_, SB_VERT), 5);
@@ -146,15 +147,16 @@ TEST_F(ScrollBarTest, RangesSetFromWmSizeSettleWhenBarsComeAndGo)
     // A grid shows its horizontal bar only while its client area is narrower than its columns,
     // and sets the range from WM_SIZE, which showing or hiding the bar sends again.
     int sizes = 0;
-    frame_class_.SetHandler([&](HWND hwnd, UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-        if (msg == WM_SIZE) {
-            ++sizes;
-            const int16_t width = SignedWord(LOWORD(AsDword(lParam)));
-            SetScrollRange(hwnd, SB_HORZ, 0, width < 250 ? 4 : 0, TRUE);
-            SetScrollRange(hwnd, SB_VERT, 0, width < 250 ? 9 : 0, TRUE);
-        }
-        return std::nullopt;
-    });
+    frame_class_.SetHandler(
+        [&](HWND hwnd, UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+            if (msg == WM_SIZE) {
+                ++sizes;
+                const int16_t width = SignedWord(LOWORD(AsDword(lParam)));
+                SetScrollRange(hwnd, SB_HORZ, 0, width < 250 ? 4 : 0, TRUE);
+                SetScrollRange(hwnd, SB_VERT, 0, width < 250 ? 9 : 0, TRUE);
+            }
+            return std::nullopt;
+        });
     Bars(WS_VSCROLL | WS_HSCROLL);
     SetWindowPos(hwnd_, HWND{}, 0, 0, 240, 150, SWP_NOMOVE | SWP_NOZORDER);
     EXPECT_EQ(StyleOf(hwnd_) & (WS_VSCROLL | WS_HSCROLL), WS_VSCROLL | WS_HSCROLL);

@@ -134,6 +134,18 @@ TEST_F(ScrollBarTest, ThumbDragTracksThePositionUnderThePointerAndEndsWithIt)
     EXPECT_EQ(GetScrollPos(hwnd_, SB_VERT), 50);
 }
 
+TEST_F(ScrollBarTest, DragOfMovesAtOneInstantTracksOnceWhereItEnds)
+{
+    Bars();
+    const int16_t grip = ThumbTop(0) + 8;
+    scrolls_.clear();
+    // The moves wait in the queue together and merge into the last, as mouse moves do.
+    desktop_.Drag({kBarX, grip}, {kBarX, static_cast<int16_t>(grip + 151)});
+    EXPECT_THAT(Codes(), ElementsAre(SB_THUMBTRACK, SB_THUMBPOSITION, SB_ENDSCROLL));
+    EXPECT_EQ(scrolls_.front().pos, 100);
+    EXPECT_EQ(scrolls_[1].pos, 100);
+}
+
 TEST_F(ScrollBarTest, ThumbMovesThatKeepThePositionSendNothing)
 {
     Bars();
@@ -173,12 +185,16 @@ TEST_F(ScrollBarTest, TrackingLoopTakesTheMouseAndKeepsTheRestOfTheQueueMoving)
             ++ticks;
         return std::nullopt;
     });
-    const HWND other = CreateWindow("Ticking", "", WS_POPUP, 400, 0, 50, 50, HWND{}, HMENU{},
-                                    app_, LPVOID(0));
+    const HWND other =
+        CreateWindow("Ticking", "", WS_POPUP, 400, 0, 50, 50, HWND{}, HMENU{}, app_, LPVOID(0));
     SetTimer(other, 1, 100, nullptr);
     desktop_.Move(kDownArrow);
     harness::MessageSpy spy(hwnd_);
     Play(Script().Press(kDownArrow).Wait(20).Move({kBarX, 100}).Wait(330).Release({kBarX, 100}));
+    ASSERT_EQ(spy.Count(WM_NCLBUTTONDOWN), 1u);
+    EXPECT_EQ(spy.Of(WM_NCLBUTTONDOWN).front().wParam, WPARAM{HTVSCROLL});
+    EXPECT_EQ(spy.Of(WM_NCLBUTTONDOWN).front().lParam, MakePointLParam(kBarX, kHeight - 9))
+        << "the press in screen coordinates";
     EXPECT_EQ(ticks, 3) << "another window's timer fires while the arrow is held";
     for (const UINT mouse : {WM_MOUSEMOVE, WM_LBUTTONUP, WM_NCLBUTTONUP, WM_NCMOUSEMOVE})
         EXPECT_EQ(spy.Count(mouse), 0u) << harness::MessageName(mouse) << " is the loop's";
@@ -232,9 +248,8 @@ TEST_F(ScrollBarTest, QuitWhileTrackingIsPostedAgainForTheApplication)
 TEST_F(ScrollBarTest, ChildWindowBarTracksLikeATopLevelOne)
 {
     const HWND parent = Frame(WS_POPUP | WS_VISIBLE, 100, 100, 300, 200);
-    const HWND grid = CreateWindow("Frame", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL,
-                                   10, 10, 200, 150, parent, WordToHandle<HMENU>(1), app_,
-                                   LPVOID(0));
+    const HWND grid = CreateWindow("Frame", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, 10,
+                                   10, 200, 150, parent, WordToHandle<HMENU>(1), app_, LPVOID(0));
     desktop_.Pump();
     SetScrollRange(grid, SB_VERT, 0, 99, TRUE);
     // The child's vertical bar: x = 110 + 183 .. 110 + 199 of the screen; its down arrow ends at
