@@ -145,6 +145,11 @@ public:
     // The exit code of the last WM_QUIT that Pump retrieved.
     std::optional<int16_t> QuitCode() const { return quit_code_; }
 
+    // The rest of the application's message loop: Pump offers every message to the filter
+    // before TranslateMessage and DispatchMessage, and a filter that answers true has handled
+    // it, as IsDialogMessage does. An empty filter removes it.
+    void SetMessageFilter(std::function<bool(MSG*)> filter) { filter_ = std::move(filter); }
+
     // Message boxes: recorded in order; answered with the queued answers, then with the
     // default button of the box's type.
     const std::vector<MessageBoxRecord>& MessageBoxes() const;
@@ -163,6 +168,7 @@ private:
     int16_t height_;
     POINT scripted_mouse_{};
     std::optional<int16_t> quit_code_;
+    std::function<bool(MSG*)> filter_;
 };
 
 // What an application holds of the platform's resources: a snapshot before and one after a test

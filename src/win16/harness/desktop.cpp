@@ -241,6 +241,9 @@ void Desktop::Pump()
             quit_code_ = SignedWord(msg.wParam);
             continue;
         }
+        // A copy: the filter may replace itself.
+        if (const auto filter = filter_; filter && filter(&msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }

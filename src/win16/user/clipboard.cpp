@@ -13,11 +13,11 @@
 
 #include "win16/gdi.h"
 #include "win16/user/desktop.h"
+#include "win16/user/far_memory.h"
 #include "win16/user/oem_text.h"
 #include "win16/user/window.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -72,32 +72,6 @@ ClipboardData* Find(UINT format)
     return it == data.end() ? nullptr : &*it;
 }
 
-// The text of a block: up to its first zero, or all of it.
-std::string BlockText(HGLOBAL block)
-{
-    const DWORD size = GlobalSize(block);
-    const LPVOID far = GlobalLock(block);
-    if (size == 0 || far.IsNull())
-        return "";
-    const char* p = static_cast<const char*>(far.Get(size, "clipboard text"));
-    std::string text(p, strnlen(p, size));
-    GlobalUnlock(block);
-    return text;
-}
-
-HANDLE TextBlock(const std::string& text)
-{
-    const HGLOBAL block =
-        GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(text.size() + 1));
-    const LPVOID far = GlobalLock(block);
-    if (far.IsNull())
-        return HANDLE{};
-    std::memcpy(far.Get(static_cast<uint32_t>(text.size() + 1), "clipboard text"), text.c_str(),
-                text.size() + 1);
-    GlobalUnlock(block);
-    return HandleCast<HANDLE>(block);
-}
-
 bool IsTextFormat(UINT format)
 {
     return format == CF_TEXT || format == CF_OEMTEXT;
@@ -114,8 +88,9 @@ HANDLE ConvertedText(UINT format)
     const ClipboardData* source = Find(OtherTextFormat(format));
     if (!source)
         return HANDLE{};
-    const std::string text = BlockText(HandleCast<HGLOBAL>(source->handle));
-    const HANDLE made = TextBlock(format == CF_TEXT ? OemToAnsiText(text) : AnsiToOemText(text));
+    const std::string text = ReadBlockText(HandleCast<HGLOBAL>(source->handle));
+    const HANDLE made = HandleCast<HANDLE>(
+        NewTextBlock(format == CF_TEXT ? OemToAnsiText(text) : AnsiToOemText(text)));
     if (!IsNullHandle(made))
         Board().data.push_back({format, made, true});
     return made;

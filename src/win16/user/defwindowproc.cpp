@@ -146,6 +146,17 @@ LRESULT OnNcActivate(Window& w)
     return TRUE;
 }
 
+// Controls are drawn in the window colours unless their parent says otherwise; a scroll bar's
+// shaft takes the scroll-bar colour.
+LRESULT OnCtlColor(WPARAM wParam, LPARAM lParam)
+{
+    const HDC hdc = WordToHandle<HDC>(wParam);
+    SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(hdc, GetSysColor(COLOR_WINDOW));
+    const bool scroll_bar = HIWORD(AsDword(lParam)) == CTLCOLOR_SCROLLBAR;
+    return HandleToWord(SysColorBrushValue(scroll_bar ? COLOR_SCROLLBAR : COLOR_WINDOW));
+}
+
 LRESULT OnCancelMode(HWND hwnd)
 {
     if (GetCapture() == hwnd)
@@ -182,6 +193,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: return OnPaint(hwnd);
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_CANCELMODE: return OnCancelMode(hwnd);
+    case WM_CTLCOLOR: return OnCtlColor(wParam, lParam);
     case WM_QUERYENDSESSION:
     case WM_QUERYOPEN: return TRUE;
     default: return 0;
