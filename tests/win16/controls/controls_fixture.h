@@ -70,11 +70,21 @@ protected:
         const POINT pt = At(hwnd, x, y);
         return win16::gdi::ScreenPixel(pt.x, pt.y);
     }
-    // How many pixels of the client area have the colour.
+    // How many pixels of the window, or of a rectangle of its client area, have the colour.
     static int CountColour(HWND hwnd, COLORREF colour)
     {
         RECT rc;
         GetWindowRect(hwnd, &rc);
+        return CountColourOnScreen(rc, colour);
+    }
+    static int CountColour(HWND hwnd, RECT client, COLORREF colour)
+    {
+        const POINT a = At(hwnd, client.left, client.top);
+        const POINT b = At(hwnd, client.right, client.bottom);
+        return CountColourOnScreen({a.x, a.y, b.x, b.y}, colour);
+    }
+    static int CountColourOnScreen(const RECT& rc, COLORREF colour)
+    {
         const win16::gdi::Image image = win16::gdi::CaptureScreen(rc);
         return static_cast<int>(std::count(image.pixels.begin(), image.pixels.end(), colour));
     }
