@@ -127,6 +127,12 @@ public:
     void KeyUp(BYTE vk);
     void Key(BYTE vk);
     void Type(std::string_view text);
+    // Files dropped from the file manager at a screen point (the pointer goes there, without a
+    // mouse message): the window under it and its ancestors are asked in turn with
+    // WM_QUERYDROPOBJECT, the first to accept gets WM_DROPOBJECT and, if it answers DRAG_FILE,
+    // WM_DROPFILES with the names; then the desktop is pumped. Answers whether WM_DROPFILES was
+    // posted.
+    bool DropFiles(POINT screen, const std::vector<std::string>& paths);
 
     // Time and the queues.
     DWORD Now() const;

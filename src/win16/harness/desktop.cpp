@@ -3,6 +3,7 @@
 
 #include "win16/gdi.h"
 #include "win16/kernel.h"
+#include "win16/shell.h"
 
 #include "win16/backend/headless.h"
 #include "win16/harness/keystrokes.h"
@@ -217,6 +218,14 @@ void Desktop::Key(BYTE vk)
 void Desktop::Type(std::string_view text)
 {
     Play(Script().Type(text));
+}
+
+bool Desktop::DropFiles(POINT screen, const std::vector<std::string>& paths)
+{
+    SetCursorPos(screen.x, screen.y);
+    const bool taken = win16::shell::DropFiles(screen, paths);
+    Pump();
+    return taken;
 }
 
 DWORD Desktop::Now() const

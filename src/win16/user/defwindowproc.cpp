@@ -5,6 +5,7 @@
 #include "win16/user/far_memory.h"
 #include "win16/user/focus.h"
 #include "win16/gdi.h"
+#include "win16/shell.h"
 #include "win16/user/nonclient.h"
 #include "win16/user/nonclient_paint.h"
 #include "win16/user/position.h"
@@ -157,6 +158,18 @@ LRESULT OnCtlColor(WPARAM wParam, LPARAM lParam)
     return HandleToWord(SysColorBrushValue(scroll_bar ? COLOR_SCROLLBAR : COLOR_WINDOW));
 }
 
+// The file manager's questions: a window registered with DragAcceptFiles takes dropped files
+// and asks for them as WM_DROPFILES.
+LRESULT OnQueryDropObject(const Window& w)
+{
+    return (w.ex_style_ & WS_EX_ACCEPTFILES) ? TRUE : FALSE;
+}
+
+LRESULT OnDropObject(const Window& w)
+{
+    return (w.ex_style_ & WS_EX_ACCEPTFILES) ? AsLong(DRAG_FILE) : 0;
+}
+
 LRESULT OnCancelMode(HWND hwnd)
 {
     if (GetCapture() == hwnd)
@@ -194,6 +207,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_CANCELMODE: return OnCancelMode(hwnd);
     case WM_CTLCOLOR: return OnCtlColor(wParam, lParam);
+    case WM_QUERYDROPOBJECT: return OnQueryDropObject(*w);
+    case WM_DROPOBJECT: return OnDropObject(*w);
     case WM_QUERYENDSESSION:
     case WM_QUERYOPEN: return TRUE;
     default: return 0;

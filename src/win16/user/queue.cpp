@@ -7,6 +7,7 @@
 #include "win16/user/queue.h"
 
 #include "win16/backend/backend.h"
+#include "win16/shell.h"
 #include "win16/user/caret.h"
 #include "win16/user/desktop.h"
 #include "win16/user/input.h"
@@ -124,9 +125,16 @@ void PostNext(const MSG& msg)
     Queue().posted.push_front(msg);
 }
 
+// A drop on its way to a window that goes is freed: nobody else will finish it.
 void FlushPostedMessages(HWND root)
 {
-    std::erase_if(Queue().posted, [&](const MSG& m) { return IsSelfOrDescendant(root, m.hwnd); });
+    std::erase_if(Queue().posted, [&](const MSG& m) {
+        if (!IsSelfOrDescendant(root, m.hwnd))
+            return false;
+        if (m.message == WM_DROPFILES)
+            DragFinish(WordToHandle<HDROP>(m.wParam));
+        return true;
+    });
 }
 
 void ResetQueue()
