@@ -94,8 +94,7 @@ void Draw(Caret& c)
         return;
     c.drawn = true;
     const int32_t ox = w->client_box_.left, oy = w->client_box_.top;
-    const gdi::Box box{ox + c.pos.x, oy + c.pos.y, ox + c.pos.x + c.width,
-                       oy + c.pos.y + c.height};
+    const gdi::Box box{ox + c.pos.x, oy + c.pos.y, ox + c.pos.x + c.width, oy + c.pos.y + c.height};
     gdi::Surface& screen = gdi::ScreenSurface();
     gdi::Region area = VisibleRegion(*w, Area::Client);
     area.Intersect(box).Intersect(screen.Bounds());

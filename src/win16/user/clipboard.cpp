@@ -96,7 +96,6 @@ HANDLE ConvertedText(UINT format)
     return made;
 }
 
-
 bool IsValidData(UINT format, HANDLE handle)
 {
     if (IsGdiFormat(format))

@@ -37,6 +37,13 @@ DWORD StyleOf(HWND hwnd)
     return w ? w->style_ : 0;
 }
 
+// A copy: the caller may send messages that change the window tree.
+std::vector<HWND> ChildrenOf(HWND hDlg)
+{
+    const Window* w = LookupWindow(hDlg);
+    return w ? w->children_ : std::vector<HWND>{};
+}
+
 } // namespace
 } // namespace win16::user
 
@@ -44,10 +51,7 @@ using namespace win16::user;
 
 HWND GetDlgItem(HWND hDlg, int16_t id)
 {
-    const Window* w = LookupWindow(hDlg);
-    if (!w)
-        return HWND{};
-    for (HWND child : w->children_) {
+    for (HWND child : ChildrenOf(hDlg)) {
         if (const Window* c = LookupWindow(child); c && c->id_ == static_cast<WORD>(id))
             return child;
     }
@@ -58,10 +62,7 @@ HWND GetDlgItem(HWND hDlg, int16_t id)
 // A lone tab stop is its own next one.
 HWND GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL previous)
 {
-    const Window* w = LookupWindow(hDlg);
-    if (!w || w->children_.empty())
-        return HWND{};
-    const std::vector<HWND> children = w->children_;
+    const std::vector<HWND> children = ChildrenOf(hDlg);
     const std::size_t n = children.size();
     const std::optional<std::size_t> start = IndexOf(children, hCtl);
     for (std::size_t step = 1; step <= n; ++step) {
@@ -80,10 +81,9 @@ HWND GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL previous)
 // the focus answers the control itself.
 HWND GetNextDlgGroupItem(HWND hDlg, HWND hCtl, BOOL previous)
 {
-    const Window* w = LookupWindow(hDlg);
-    if (!w || w->children_.empty())
+    const std::vector<HWND> children = ChildrenOf(hDlg);
+    if (children.empty())
         return HWND{};
-    const std::vector<HWND> children = w->children_;
     const std::size_t at = IndexOf(children, hCtl).value_or(0);
     std::size_t first = at;
     while (first > 0 && !(StyleOf(children[first]) & WS_GROUP))

@@ -167,10 +167,13 @@ bool HandleKey(HWND hDlg, const MSG& m)
     case VK_DOWN:
         if (code & DLGC_WANTARROWS)
             return false;
-        FocusControl(GetNextDlgGroupItem(hDlg, GetFocus(), m.wParam == VK_LEFT || m.wParam == VK_UP));
+        FocusControl(
+            GetNextDlgGroupItem(hDlg, GetFocus(), m.wParam == VK_LEFT || m.wParam == VK_UP));
         return true;
     case VK_RETURN: PressReturn(hDlg, m.hwnd, code); return true;
-    case VK_ESCAPE: Command(hDlg, static_cast<WORD>(IDCANCEL), GetDlgItem(hDlg, IDCANCEL)); return true;
+    case VK_ESCAPE:
+        Command(hDlg, static_cast<WORD>(IDCANCEL), GetDlgItem(hDlg, IDCANCEL));
+        return true;
     default: return false;
     }
 }

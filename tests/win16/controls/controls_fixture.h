@@ -28,11 +28,11 @@ protected:
     HWND parent_ = CreateWindow("Parent", "", WS_POPUP | WS_VISIBLE, 0, 0, 320, 240, HWND{},
                                 HMENU{}, app_, LPVOID(0));
 
-    HWND Control(const char* cls, const char* text, DWORD style, int16_t x, int16_t y,
-                 int16_t cx, int16_t cy, WORD id)
+    HWND Control(const char* cls, const char* text, DWORD style, int16_t x, int16_t y, int16_t cx,
+                 int16_t cy, WORD id)
     {
-        const HWND h = CreateWindow(cls, text, WS_CHILD | WS_VISIBLE | style, x, y, cx, cy,
-                                    parent_, WordToHandle<HMENU>(id), app_, LPVOID(0));
+        const HWND h = CreateWindow(cls, text, WS_CHILD | WS_VISIBLE | style, x, y, cx, cy, parent_,
+                                    WordToHandle<HMENU>(id), app_, LPVOID(0));
         desktop_.Pump();
         return h;
     }

@@ -15,15 +15,15 @@ protected:
 
     void SetUp() override
     {
-        custom_class_.SetHandler([this](HWND, UINT msg, WPARAM wParam,
-                                        LPARAM lParam) -> std::optional<LRESULT> {
-            if (msg != WM_GETDLGCODE)
-                return std::nullopt;
-            asked_keys_.push_back(wParam);
-            if (lParam != 0)
-                asked_.push_back(*win16::FarPtr<MSG>(AsDword(lParam)).Get());
-            return custom_code_;
-        });
+        custom_class_.SetHandler(
+            [this](HWND, UINT msg, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+                if (msg != WM_GETDLGCODE)
+                    return std::nullopt;
+                asked_keys_.push_back(wParam);
+                if (lParam != 0)
+                    asked_.push_back(*win16::FarPtr<MSG>(AsDword(lParam)).Get());
+                return custom_code_;
+            });
         desktop_.SetMessageFilter([this](MSG* msg) { return IsDialogMessage(parent_, msg) != 0; });
     }
 
@@ -242,8 +242,8 @@ TEST_F(DialogTest, OtherWindowsMessagesAreNotTaken)
 {
     const HWND control = Custom(1, WS_TABSTOP, 10);
     harness::WindowClass loose_class(app_, "Loose");
-    const HWND loose = CreateWindow("Loose", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_,
-                                    LPVOID(0));
+    const HWND loose =
+        CreateWindow("Loose", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, app_, LPVOID(0));
     MSG for_loose{loose, WM_KEYDOWN, VK_TAB, 0, 0, {}};
     EXPECT_FALSE(IsDialogMessage(parent_, &for_loose));
     EXPECT_FALSE(IsDialogMessage(HWND{0x7777}, &for_loose));

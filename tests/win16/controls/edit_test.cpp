@@ -103,29 +103,62 @@ struct KeyCase {
 const KeyCase kKeyCases[] = {
     {"backspace_at_end", "hello", {{0, VK_BACK}}, "", "hell", 4, 4},
     {"delete_at_start", "hello", {{0, VK_HOME}, {0, VK_DELETE}}, "", "ello", 0, 0},
-    {"insert_in_middle", "hello", {{0, VK_HOME}, {0, VK_RIGHT}, {0, VK_RIGHT}, {0, 0}}, "X",
-     "heXllo", 3, 3},
+    {"insert_in_middle",
+     "hello",
+     {{0, VK_HOME}, {0, VK_RIGHT}, {0, VK_RIGHT}, {0, 0}},
+     "X",
+     "heXllo",
+     3,
+     3},
     {"delete_at_end_does_nothing", "ab", {{0, VK_DELETE}}, "", "ab", 2, 2},
     {"backspace_at_start_does_nothing", "ab", {{0, VK_HOME}, {0, VK_BACK}}, "", "ab", 0, 0},
     {"left_stops_at_start", "ab", {{0, VK_LEFT}, {0, VK_LEFT}, {0, VK_LEFT}}, "", "ab", 0, 0},
     {"right_stops_at_end", "ab", {{0, VK_RIGHT}}, "", "ab", 2, 2},
-    {"shift_left_selects", "hello", {{VK_SHIFT, VK_LEFT}, {VK_SHIFT, VK_LEFT}}, "", "hello", 3,
-     5},
-    {"typing_replaces_the_selection", "hello", {{VK_SHIFT, VK_LEFT}, {VK_SHIFT, VK_LEFT}, {0, 0}},
-     "Y", "helY", 4, 4},
+    {"shift_left_selects", "hello", {{VK_SHIFT, VK_LEFT}, {VK_SHIFT, VK_LEFT}}, "", "hello", 3, 5},
+    {"typing_replaces_the_selection",
+     "hello",
+     {{VK_SHIFT, VK_LEFT}, {VK_SHIFT, VK_LEFT}, {0, 0}},
+     "Y",
+     "helY",
+     4,
+     4},
     {"shift_home_then_delete", "hello", {{VK_SHIFT, VK_HOME}, {0, VK_DELETE}}, "", "", 0, 0},
-    {"backspace_removes_the_selection", "hello", {{VK_SHIFT, VK_HOME}, {0, VK_BACK}}, "", "", 0,
+    {"backspace_removes_the_selection", "hello", {{VK_SHIFT, VK_HOME}, {0, VK_BACK}}, "", "", 0, 0},
+    {"left_collapses_a_selection_to_its_start",
+     "hello",
+     {{VK_SHIFT, VK_HOME}, {0, VK_LEFT}},
+     "",
+     "hello",
+     0,
      0},
-    {"left_collapses_a_selection_to_its_start", "hello", {{VK_SHIFT, VK_HOME}, {0, VK_LEFT}}, "",
-     "hello", 0, 0},
-    {"right_collapses_a_selection_to_its_end", "hello",
-     {{0, VK_HOME}, {VK_SHIFT, VK_RIGHT}, {VK_SHIFT, VK_RIGHT}, {0, VK_RIGHT}}, "", "hello", 2, 2},
-    {"shift_right_shrinks_a_selection_made_leftwards", "hello",
-     {{VK_SHIFT, VK_HOME}, {VK_SHIFT, VK_RIGHT}}, "", "hello", 1, 5},
-    {"ctrl_left_goes_to_the_word_start", "one two three", {{VK_CONTROL, VK_LEFT}, {0, 0}}, "_",
-     "one two _three", 9, 9},
-    {"ctrl_right_goes_to_the_next_word", "one two three",
-     {{0, VK_HOME}, {VK_CONTROL, VK_RIGHT}, {0, 0}}, "_", "one _two three", 5, 5},
+    {"right_collapses_a_selection_to_its_end",
+     "hello",
+     {{0, VK_HOME}, {VK_SHIFT, VK_RIGHT}, {VK_SHIFT, VK_RIGHT}, {0, VK_RIGHT}},
+     "",
+     "hello",
+     2,
+     2},
+    {"shift_right_shrinks_a_selection_made_leftwards",
+     "hello",
+     {{VK_SHIFT, VK_HOME}, {VK_SHIFT, VK_RIGHT}},
+     "",
+     "hello",
+     1,
+     5},
+    {"ctrl_left_goes_to_the_word_start",
+     "one two three",
+     {{VK_CONTROL, VK_LEFT}, {0, 0}},
+     "_",
+     "one two _three",
+     9,
+     9},
+    {"ctrl_right_goes_to_the_next_word",
+     "one two three",
+     {{0, VK_HOME}, {VK_CONTROL, VK_RIGHT}, {0, 0}},
+     "_",
+     "one _two three",
+     5,
+     5},
 };
 
 class EditKeys : public EditTest, public testing::WithParamInterface<KeyCase> {};
@@ -439,12 +472,13 @@ TEST_F(EditTest, TheParentChoosesTheColoursThroughCtlColor)
 {
     const COLORREF yellow = RGB(255, 255, 0);
     const HBRUSH brush = CreateSolidBrush(yellow);
-    parent_class_.SetHandler([&](HWND, UINT msg, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
-        if (msg != WM_CTLCOLOR || HIWORD(AsDword(lParam)) != CTLCOLOR_EDIT)
-            return std::nullopt;
-        SetBkColor(WordToHandle<HDC>(wParam), yellow);
-        return HandleToWord(brush);
-    });
+    parent_class_.SetHandler(
+        [&](HWND, UINT msg, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+            if (msg != WM_CTLCOLOR || HIWORD(AsDword(lParam)) != CTLCOLOR_EDIT)
+                return std::nullopt;
+            SetBkColor(WordToHandle<HDC>(wParam), yellow);
+            return HandleToWord(brush);
+        });
     const HWND edit = Edit(7, WS_BORDER, "text");
     EXPECT_EQ(Pixel(edit, 140, 2), yellow);
     DestroyWindow(edit);
@@ -469,8 +503,8 @@ TEST_F(EditTest, FontsComeAndGoWithSetFont)
 {
     const HWND edit = Edit(7, WS_BORDER, "abc");
     EXPECT_EQ(SendMessage(edit, WM_GETFONT, 0, 0), 0) << "the system font";
-    const HFONT font = CreateFont(10, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0,
-                                  "DejaVu Sans");
+    const HFONT font =
+        CreateFont(10, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
     SendMessage(edit, WM_SETFONT, HandleToWord(font), TRUE);
     EXPECT_EQ(SendMessage(edit, WM_GETFONT, 0, 0), HandleToWord(font));
     DestroyWindow(edit);

@@ -22,8 +22,7 @@ namespace {
 
 using testing::ElementsAre;
 
-const std::vector<std::string> kThree = {"C:\\DATA\\ONE.TXT", "C:\\DATA\\TWO.CSV",
-                                         "D:\\THREE.DOC"};
+const std::vector<std::string> kThree = {"C:\\DATA\\ONE.TXT", "C:\\DATA\\TWO.CSV", "D:\\THREE.DOC"};
 
 class DropTest : public testing::Test {
 protected:
@@ -221,12 +220,13 @@ protected:
 
     void SetUp() override
     {
-        target_class_.SetHandler([this](HWND, UINT msg, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-            if (msg != WM_DROPFILES)
-                return std::nullopt;
-            drop_ = WordToHandle<HDROP>(wParam);
-            return 0;
-        });
+        target_class_.SetHandler(
+            [this](HWND, UINT msg, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+                if (msg != WM_DROPFILES)
+                    return std::nullopt;
+                drop_ = WordToHandle<HDROP>(wParam);
+                return 0;
+            });
         DragAcceptFiles(target_, TRUE);
         desktop_.DropFiles({71, 41}, {"C:\\AUTOEXEC.BAT", "X"});
         ASSERT_FALSE(IsNullHandle(drop_));

@@ -55,17 +55,6 @@ protected:
         CreateCaret(owner, HBITMAP{}, 2, 6);
         SetCaretPos(10, 20);
     }
-
-    void FillClient(HWND hwnd, COLORREF color)
-    {
-        const HDC hdc = GetDC(hwnd);
-        RECT rc;
-        GetClientRect(hwnd, &rc);
-        const HBRUSH brush = CreateSolidBrush(color);
-        FillRect(hdc, &rc, brush);
-        DeleteObject(brush);
-        ReleaseDC(hwnd, hdc);
-    }
 };
 
 TEST_F(CaretTest, ANewCaretIsHiddenUntilShown)
@@ -190,11 +179,16 @@ TEST_F(CaretTest, PixelsPaintedOverAShownCaretAreNotUndone)
 {
     MakeCaret(hwnd_);
     ShowCaret(hwnd_);
-    FillClient(hwnd_, kRed); // drawn without hiding the caret first
-    desktop_.Advance(530);   // the caret blinks off
-    EXPECT_EQ(At(10, 20), kRed) << "no stale pixels where the caret was";
+    // Drawn over without hiding the caret first.
+    const HDC hdc = GetDC(hwnd_);
+    const RECT all{0, 0, 100, 80};
+    FillRect(hdc, &all, SysColorBrushValue(COLOR_HIGHLIGHT));
+    ReleaseDC(hwnd_, hdc);
+    const COLORREF navy = GetSysColor(COLOR_HIGHLIGHT);
+    desktop_.Advance(530); // the caret blinks off
+    EXPECT_EQ(At(10, 20), navy) << "no stale pixels where the caret was";
     desktop_.Advance(530);
-    EXPECT_EQ(At(10, 20), kCyan) << "and it inverts what is there now";
+    EXPECT_EQ(At(10, 20), navy ^ 0x00FFFFFF) << "and it inverts what is there now";
 }
 
 TEST_F(CaretTest, PaintingHidesTheCaretAndShowsItAfterwards)

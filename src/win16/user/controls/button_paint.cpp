@@ -45,7 +45,8 @@ void PaintPressed(HDC hdc, const RECT& face)
 {
     Fill(hdc, face.left, face.top, face.right, face.bottom, COLOR_BTNFACE);
     Fill(hdc, face.left, face.top, face.right, static_cast<int16_t>(face.top + 1), COLOR_BTNSHADOW);
-    Fill(hdc, face.left, face.top, static_cast<int16_t>(face.left + 1), face.bottom, COLOR_BTNSHADOW);
+    Fill(hdc, face.left, face.top, static_cast<int16_t>(face.left + 1), face.bottom,
+         COLOR_BTNSHADOW);
 }
 
 // Where the centred text lies, for the focus rectangle around it.

@@ -6,7 +6,6 @@
 // its press pushes, its release clicks. Losing the focus or WM_CANCELMODE ends either without a
 // click. BM_SETSTATE pushes and releases the button as the application says, and BM_SETSTYLE
 // makes it the default button or an ordinary one.
-#include "win16/user/classes.h"
 #include "win16/user/controls/button.h"
 
 namespace win16::user {
@@ -134,20 +133,9 @@ LRESULT OnSetText(HWND hwnd, LPARAM lParam)
 
 LRESULT OnSetFont(HWND hwnd, WPARAM font, LPARAM redraw)
 {
-    std::optional<ButtonRecord> r = LoadRecord<ButtonRecord>(hwnd);
-    if (!r)
-        return 0;
-    r->font = WordToHandle<HFONT>(font);
-    StoreRecord(hwnd, *r);
-    if (LOWORD(AsDword(redraw)))
+    if (SetControlFont<ButtonRecord>(hwnd, font) && LOWORD(AsDword(redraw)))
         RedrawButton(hwnd);
     return 0;
-}
-
-LRESULT OnGetFont(HWND hwnd)
-{
-    const std::optional<ButtonRecord> r = LoadRecord<ButtonRecord>(hwnd);
-    return r ? HandleToWord(r->font) : 0;
 }
 
 LRESULT OnGetState(HWND hwnd)
@@ -165,15 +153,6 @@ LRESULT OnSetStyle(HWND hwnd, WPARAM style, LPARAM redraw)
     return 0;
 }
 
-LRESULT OnPaint(HWND hwnd)
-{
-    PAINTSTRUCT ps;
-    const HDC hdc = BeginPaint(hwnd, &ps);
-    PaintButton(hwnd, hdc);
-    EndPaint(hwnd, &ps);
-    return 0;
-}
-
 LRESULT DialogCode(HWND hwnd)
 {
     return DLGC_BUTTON | (IsDefaultButton(hwnd) ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
@@ -183,12 +162,12 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE: return OnCreate(hwnd);
-    case WM_PAINT: return OnPaint(hwnd);
+    case WM_PAINT: return PaintControl(hwnd, PaintButton);
     case WM_ERASEBKGND: return TRUE; // painting covers the whole client area
     case WM_ENABLE: RedrawButton(hwnd); return 0;
     case WM_SETTEXT: return OnSetText(hwnd, lParam);
     case WM_SETFONT: return OnSetFont(hwnd, wParam, lParam);
-    case WM_GETFONT: return OnGetFont(hwnd);
+    case WM_GETFONT: return ControlFont<ButtonRecord>(hwnd);
     case WM_GETDLGCODE: return DialogCode(hwnd);
     case WM_SETFOCUS: return OnFocus(hwnd, true);
     case WM_KILLFOCUS: return OnFocus(hwnd, false);
@@ -212,13 +191,7 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterButtonClass()
 {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
-    wc.lpfnWndProc = ButtonProc;
-    wc.cbWndExtra = sizeof(ButtonRecord);
-    wc.hCursor = LoadCursor(HINSTANCE{}, IDC_ARROW);
-    wc.lpszClassName = "Button";
-    RegisterSystemClass(wc);
+    RegisterControlClass("Button", ButtonProc, sizeof(ButtonRecord), IDC_ARROW);
 }
 
 } // namespace win16::user

@@ -19,6 +19,10 @@ void RegisterStandardControls();
 void RegisterEditClass();
 void RegisterButtonClass();
 
+// A class of USER's own for a control: double clicks, the record in the extra bytes, a system
+// cursor, no background brush (the control paints all of its client area).
+void RegisterControlClass(const char* name, WNDPROC proc, int16_t record_bytes, WORD cursor);
+
 // WM_COMMAND to the control's parent: its id in wParam, MAKELONG(control, code) in lParam.
 void NotifyParent(HWND control, WORD code);
 
@@ -39,6 +43,27 @@ template <class Record> void StoreRecord(HWND hwnd, const Record& record)
     if (w && w->extra_.size() >= sizeof(Record))
         std::memcpy(w->extra_.data(), &record, sizeof record);
 }
+
+// WM_GETFONT and the first half of WM_SETFONT for a record with a `font` field: the font the
+// control draws with (0: the system font), and storing a new one (false without a record).
+template <class Record> LRESULT ControlFont(HWND hwnd)
+{
+    const std::optional<Record> r = LoadRecord<Record>(hwnd);
+    return r ? HandleToWord(r->font) : 0;
+}
+
+template <class Record> bool SetControlFont(HWND hwnd, WPARAM font)
+{
+    std::optional<Record> r = LoadRecord<Record>(hwnd);
+    if (!r)
+        return false;
+    r->font = WordToHandle<HFONT>(font);
+    StoreRecord(hwnd, *r);
+    return true;
+}
+
+// WM_PAINT for a control that draws all of itself with `paint`.
+LRESULT PaintControl(HWND hwnd, void (*paint)(HWND, HDC));
 
 // A DC on a control's client area (GetDC's, or one it is handed) with the control's font
 // selected: the system font when the font is null. The old font goes back when it ends.

@@ -27,14 +27,14 @@ constexpr int16_t kMaxEditLimit = 0x7FFE;
 
 #pragma pack(push, 1)
 struct EditRecord {
-    int16_t anchor;   //  0  the end of the selection that stays
-    int16_t caret;    //  2  the end of the selection that moves, where the caret is
-    int16_t first;    //  4  the first character shown
-    int16_t limit;    //  6  the most characters typing may make
-    HFONT font;       //  8  null: the system font
-    WORD flags;       // 10  kEditModified, kEditMouseSelecting, kEditFocused
-    BYTE password;    // 12  the character shown for each one with ES_PASSWORD
-    BYTE reserved;    // 13
+    int16_t anchor; //  0  the end of the selection that stays
+    int16_t caret;  //  2  the end of the selection that moves, where the caret is
+    int16_t first;  //  4  the first character shown
+    int16_t limit;  //  6  the most characters typing may make
+    HFONT font;     //  8  null: the system font
+    WORD flags;     // 10  kEditModified, kEditMouseSelecting, kEditFocused
+    BYTE password;  // 12  the character shown for each one with ES_PASSWORD
+    BYTE reserved;  // 13
 };
 #pragma pack(pop)
 
@@ -54,13 +54,24 @@ constexpr WORD kEditMouseSelecting = 0x0002;
 // Between WM_SETFOCUS and WM_KILLFOCUS (GetFocus still names the control during the latter).
 constexpr WORD kEditFocused = 0x0004;
 
-inline int16_t SelectionStart(const EditRecord& r) { return std::min(r.anchor, r.caret); }
-inline int16_t SelectionEnd(const EditRecord& r) { return std::max(r.anchor, r.caret); }
-inline bool HasSelection(const EditRecord& r) { return r.anchor != r.caret; }
+inline int16_t SelectionStart(const EditRecord& r)
+{
+    return std::min(r.anchor, r.caret);
+}
+inline int16_t SelectionEnd(const EditRecord& r)
+{
+    return std::max(r.anchor, r.caret);
+}
+inline bool HasSelection(const EditRecord& r)
+{
+    return r.anchor != r.caret;
+}
 
 // The window's text ("" when it is gone) and its style.
 std::string EditText(HWND hwnd);
 DWORD EditStyle(HWND hwnd);
+// ES_READONLY: the user may select and copy, not change.
+bool IsReadOnlyEdit(HWND hwnd);
 
 // --- edit_view.cpp
 

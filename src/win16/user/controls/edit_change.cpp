@@ -44,11 +44,6 @@ std::string AsTyped(std::string text, DWORD style)
     return text;
 }
 
-bool IsReadOnly(HWND hwnd)
-{
-    return (EditStyle(hwnd) & ES_READONLY) != 0;
-}
-
 void StoreText(HWND hwnd, std::string text)
 {
     if (Window* w = LookupWindow(hwnd))
@@ -84,6 +79,11 @@ std::string EditText(HWND hwnd)
 DWORD EditStyle(HWND hwnd)
 {
     return AsDword(GetWindowLong(hwnd, GWL_STYLE));
+}
+
+bool IsReadOnlyEdit(HWND hwnd)
+{
+    return (EditStyle(hwnd) & ES_READONLY) != 0;
 }
 
 bool ReplaceSelection(HWND hwnd, std::string insert)
@@ -167,9 +167,9 @@ LRESULT CopySelection(HWND hwnd)
     const std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
     if (!r || !HasSelection(*r) || (EditStyle(hwnd) & ES_PASSWORD))
         return 0;
-    const std::string text = EditText(hwnd).substr(
-        static_cast<std::size_t>(SelectionStart(*r)),
-        static_cast<std::size_t>(SelectionEnd(*r) - SelectionStart(*r)));
+    const std::string text =
+        EditText(hwnd).substr(static_cast<std::size_t>(SelectionStart(*r)),
+                              static_cast<std::size_t>(SelectionEnd(*r) - SelectionStart(*r)));
     if (!OpenClipboard(hwnd))
         return 0;
     EmptyClipboard();
@@ -183,14 +183,14 @@ LRESULT CopySelection(HWND hwnd)
 LRESULT ClearSelection(HWND hwnd)
 {
     const std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
-    if (r && HasSelection(*r) && !IsReadOnly(hwnd))
+    if (r && HasSelection(*r) && !IsReadOnlyEdit(hwnd))
         ReplaceSelection(hwnd, "");
     return 0;
 }
 
 LRESULT CutSelection(HWND hwnd)
 {
-    if (IsReadOnly(hwnd) || (EditStyle(hwnd) & ES_PASSWORD))
+    if (IsReadOnlyEdit(hwnd) || (EditStyle(hwnd) & ES_PASSWORD))
         return 0;
     CopySelection(hwnd);
     return ClearSelection(hwnd);
@@ -198,7 +198,7 @@ LRESULT CutSelection(HWND hwnd)
 
 LRESULT Paste(HWND hwnd)
 {
-    if (IsReadOnly(hwnd) || !OpenClipboard(hwnd))
+    if (IsReadOnlyEdit(hwnd) || !OpenClipboard(hwnd))
         return 0;
     const std::string text = ReadBlockText(HandleCast<HGLOBAL>(GetClipboardData(CF_TEXT)));
     CloseClipboard();

@@ -51,14 +51,9 @@ int16_t WordRight(const std::string& text, int16_t i)
     return i;
 }
 
-bool IsReadOnly(HWND hwnd)
-{
-    return (EditStyle(hwnd) & ES_READONLY) != 0;
-}
-
 void Delete(HWND hwnd, const EditRecord& r, Side side)
 {
-    if (IsReadOnly(hwnd))
+    if (IsReadOnlyEdit(hwnd))
         return;
     if (HasSelection(r))
         ClearSelection(hwnd);
@@ -129,7 +124,7 @@ LRESULT OnEditChar(HWND hwnd, WPARAM ch)
     case kPaste: Paste(hwnd); break;
     case kCut: CutSelection(hwnd); break;
     default:
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F && !IsReadOnly(hwnd))
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F && !IsReadOnlyEdit(hwnd))
             ReplaceSelection(hwnd, std::string(1, c));
         break;
     }

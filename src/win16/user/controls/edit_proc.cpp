@@ -6,7 +6,6 @@
 // control has the focus unless the style has ES_NOHIDESEL. Numbers from WM_USER on that are not
 // edit messages go to DefWindowProc.
 #include "win16/gdi.h"
-#include "win16/user/classes.h"
 #include "win16/user/controls/edit.h"
 #include "win16/user/far_memory.h"
 
@@ -75,15 +74,6 @@ LRESULT OnKillFocus(HWND hwnd)
     return 0;
 }
 
-LRESULT OnPaint(HWND hwnd)
-{
-    PAINTSTRUCT ps;
-    const HDC hdc = BeginPaint(hwnd, &ps);
-    PaintEdit(hwnd, hdc);
-    EndPaint(hwnd, &ps);
-    return 0;
-}
-
 // Anything that changes the layout: the caret is kept in view and the control drawn anew.
 LRESULT Relayout(HWND hwnd)
 {
@@ -97,15 +87,14 @@ LRESULT Relayout(HWND hwnd)
     return 0;
 }
 
+// A new font makes a caret of its height.
 LRESULT OnSetFont(HWND hwnd, WPARAM font, LPARAM redraw)
 {
-    std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
-    if (!r)
+    if (!SetControlFont<EditRecord>(hwnd, font))
         return 0;
-    r->font = WordToHandle<HFONT>(font);
-    StoreRecord(hwnd, *r);
-    if (r->flags & kEditFocused) {
-        CreateCaret(hwnd, HBITMAP{}, 0, LayOut(hwnd, *r).line_height);
+    const EditRecord r = *LoadRecord<EditRecord>(hwnd);
+    if (r.flags & kEditFocused) {
+        CreateCaret(hwnd, HBITMAP{}, 0, LayOut(hwnd, r).line_height);
         ShowCaret(hwnd);
     }
     Relayout(hwnd);
@@ -117,7 +106,8 @@ LRESULT OnSetFont(HWND hwnd, WPARAM font, LPARAM redraw)
 LRESULT OnGetSel(HWND hwnd)
 {
     const std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
-    return r ? MAKELRESULT(static_cast<WORD>(SelectionStart(*r)), static_cast<WORD>(SelectionEnd(*r)))
+    return r ? MAKELRESULT(static_cast<WORD>(SelectionStart(*r)),
+                           static_cast<WORD>(SelectionEnd(*r)))
              : 0;
 }
 
@@ -151,7 +141,8 @@ LRESULT OnLimitText(HWND hwnd, WPARAM cch)
     std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
     if (!r)
         return 0;
-    r->limit = cch == 0 ? kMaxEditLimit : static_cast<int16_t>(std::min<WPARAM>(cch, kMaxEditLimit));
+    r->limit =
+        cch == 0 ? kMaxEditLimit : static_cast<int16_t>(std::min<WPARAM>(cch, kMaxEditLimit));
     StoreRecord(hwnd, *r);
     return 0;
 }
@@ -221,12 +212,6 @@ LRESULT OnSetReadOnly(HWND hwnd, WPARAM read_only)
     return TRUE;
 }
 
-LRESULT OnGetFont(HWND hwnd)
-{
-    const std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
-    return r ? HandleToWord(r->font) : 0;
-}
-
 LRESULT LineLength(HWND hwnd)
 {
     return static_cast<LRESULT>(EditText(hwnd).size());
@@ -246,12 +231,12 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT: return OnSetText(hwnd, lParam);
     case WM_SETFOCUS: return OnSetFocus(hwnd);
     case WM_KILLFOCUS: return OnKillFocus(hwnd);
-    case WM_PAINT: return OnPaint(hwnd);
+    case WM_PAINT: return PaintControl(hwnd, PaintEdit);
     case WM_ERASEBKGND: return TRUE; // painting fills the whole client area
     case WM_SIZE: return Relayout(hwnd);
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
     case WM_SETFONT: return OnSetFont(hwnd, wParam, lParam);
-    case WM_GETFONT: return OnGetFont(hwnd);
+    case WM_GETFONT: return ControlFont<EditRecord>(hwnd);
     case WM_GETDLGCODE: return kDialogCode;
     case WM_KEYDOWN: return OnEditKeyDown(hwnd, wParam);
     case WM_CHAR: return OnEditChar(hwnd, wParam);
@@ -287,13 +272,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterEditClass()
 {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
-    wc.lpfnWndProc = EditProc;
-    wc.cbWndExtra = sizeof(EditRecord);
-    wc.hCursor = LoadCursor(HINSTANCE{}, IDC_IBEAM);
-    wc.lpszClassName = "Edit";
-    RegisterSystemClass(wc);
+    RegisterControlClass("Edit", EditProc, sizeof(EditRecord), IDC_IBEAM);
 }
 
 } // namespace win16::user

@@ -52,11 +52,10 @@ std::vector<int32_t> Boundaries(HDC hdc, const std::string& shown)
 HBRUSH BackgroundBrush(HWND hwnd, HDC hdc)
 {
     const HWND parent = GetParent(hwnd);
-    const LRESULT brush =
-        IsNullHandle(parent)
-            ? 0
-            : SendMessage(parent, WM_CTLCOLOR, HandleToWord(hdc),
-                          MAKELPARAM(HandleToWord(hwnd), CTLCOLOR_EDIT));
+    const LRESULT brush = IsNullHandle(parent)
+                              ? 0
+                              : SendMessage(parent, WM_CTLCOLOR, HandleToWord(hdc),
+                                            MAKELPARAM(HandleToWord(hwnd), CTLCOLOR_EDIT));
     if (brush != 0)
         return WordToHandle<HBRUSH>(LOWORD(AsDword(brush)));
     SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
@@ -145,8 +144,8 @@ void PaintEdit(HWND hwnd, HDC hdc)
     if (!IsWindowEnabled(hwnd))
         SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
     SetBkMode(hdc, TRANSPARENT);
-    ExtTextOut(hdc, l.format.left, l.format.top, ETO_CLIPPED, &l.format,
-               shown.data() + r->first, static_cast<UINT>(last - r->first), nullptr);
+    ExtTextOut(hdc, l.format.left, l.format.top, ETO_CLIPPED, &l.format, shown.data() + r->first,
+               static_cast<UINT>(last - r->first), nullptr);
 
     const int16_t lo = std::max(SelectionStart(*r), r->first);
     const int16_t hi = std::min(SelectionEnd(*r), last);
