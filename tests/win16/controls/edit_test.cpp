@@ -511,6 +511,32 @@ TEST_F(EditTest, FontsComeAndGoWithSetFont)
     DeleteObject(font);
 }
 
+TEST_F(EditTest, ScribbledExtraBytesAreBroughtBackWithinTheText)
+{
+    const HWND edit = Focused("abc");
+    SetWindowWord(edit, 0, 30000);  // the anchor
+    SetWindowWord(edit, 2, 0x8000); // the caret
+    SetWindowWord(edit, 4, 12345);  // the first character shown
+    SetWindowWord(edit, 6, 0xFFFF); // the limit
+    InvalidateRect(edit, nullptr, TRUE);
+    desktop_.Pump();
+    desktop_.Key(VK_END);
+    EXPECT_EQ(Selection(edit), std::make_pair(WORD{3}, WORD{3}));
+    SetWindowWord(edit, 6, 10);
+    desktop_.Type("d");
+    EXPECT_EQ(Text(edit), "abcd");
+}
+
+TEST_F(EditTest, AVeryLongTextIsCutToTheLargestLimit)
+{
+    const HWND edit = Focused("");
+    SetWindowText(edit, std::string(40000, 'x').c_str());
+    EXPECT_EQ(GetWindowTextLength(edit), 0x7FFE);
+    desktop_.Key(VK_END);
+    desktop_.Key(VK_BACK);
+    EXPECT_EQ(GetWindowTextLength(edit), 0x7FFD);
+}
+
 TEST_F(EditTest, MakesNoLeaks)
 {
     const harness::Resources before = harness::Resources::Now();

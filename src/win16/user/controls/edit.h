@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,12 @@ inline bool HasSelection(const EditRecord& r)
     return r.anchor != r.caret;
 }
 
-// The window's text ("" when it is gone) and its style.
+// The control's record, with its positions brought within the text and its limit within
+// bounds: the extra bytes can be written with SetWindowWord, and a subclass can change the text
+// behind the control's back. Nothing for a window that is not an edit control.
+std::optional<EditRecord> LoadEdit(HWND hwnd);
+
+// The window's text ("" when it is gone), at most kMaxEditLimit characters of it, and its style.
 std::string EditText(HWND hwnd);
 DWORD EditStyle(HWND hwnd);
 // ES_READONLY: the user may select and copy, not change.
@@ -120,7 +126,8 @@ LRESULT CopySelection(HWND hwnd);
 LRESULT CutSelection(HWND hwnd);
 LRESULT Paste(HWND hwnd);
 LRESULT ClearSelection(HWND hwnd);
-// The whole text anew, as WM_SETTEXT gives it: nothing selected, the start shown.
+// The whole text anew, as WM_SETTEXT gives it (cut to kMaxEditLimit characters): nothing
+// selected, the start shown.
 void ResetText(HWND hwnd);
 
 // --- edit_keys.cpp

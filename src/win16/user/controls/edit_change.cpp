@@ -70,10 +70,23 @@ void Store(HWND hwnd, EditRecord r, const EditRecord& before)
 
 } // namespace
 
+std::optional<EditRecord> LoadEdit(HWND hwnd)
+{
+    std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    if (!r)
+        return r;
+    const auto n = static_cast<int16_t>(EditText(hwnd).size());
+    r->anchor = std::clamp<int16_t>(r->anchor, 0, n);
+    r->caret = std::clamp<int16_t>(r->caret, 0, n);
+    r->first = std::clamp<int16_t>(r->first, 0, n);
+    r->limit = std::clamp<int16_t>(r->limit, 0, kMaxEditLimit);
+    return r;
+}
+
 std::string EditText(HWND hwnd)
 {
     const Window* w = LookupWindow(hwnd);
-    return w ? w->text_ : std::string();
+    return w ? w->text_.substr(0, kMaxEditLimit) : std::string();
 }
 
 DWORD EditStyle(HWND hwnd)
@@ -88,7 +101,7 @@ bool IsReadOnlyEdit(HWND hwnd)
 
 bool ReplaceSelection(HWND hwnd, std::string insert)
 {
-    std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    std::optional<EditRecord> r = LoadEdit(hwnd);
     if (!r)
         return false;
     std::string text = EditText(hwnd);
@@ -128,7 +141,7 @@ bool ReplaceSelection(HWND hwnd, std::string insert)
 
 void DeleteCharacter(HWND hwnd, Side side)
 {
-    std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    std::optional<EditRecord> r = LoadEdit(hwnd);
     const auto n = static_cast<int16_t>(EditText(hwnd).size());
     if (!r || (side == Side::Before && r->caret == 0) || (side == Side::After && r->caret >= n))
         return;
@@ -139,7 +152,7 @@ void DeleteCharacter(HWND hwnd, Side side)
 
 void MoveCaret(HWND hwnd, int16_t to, Extend extend)
 {
-    const std::optional<EditRecord> before = LoadRecord<EditRecord>(hwnd);
+    const std::optional<EditRecord> before = LoadEdit(hwnd);
     if (!before)
         return;
     EditRecord r = *before;
@@ -151,7 +164,7 @@ void MoveCaret(HWND hwnd, int16_t to, Extend extend)
 
 void SetSelection(HWND hwnd, int16_t anchor, int16_t caret)
 {
-    const std::optional<EditRecord> before = LoadRecord<EditRecord>(hwnd);
+    const std::optional<EditRecord> before = LoadEdit(hwnd);
     if (!before)
         return;
     EditRecord r = *before;
@@ -164,7 +177,7 @@ void SetSelection(HWND hwnd, int16_t anchor, int16_t caret)
 // A password is never copied out.
 LRESULT CopySelection(HWND hwnd)
 {
-    const std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    const std::optional<EditRecord> r = LoadEdit(hwnd);
     if (!r || !HasSelection(*r) || (EditStyle(hwnd) & ES_PASSWORD))
         return 0;
     const std::string text =
@@ -182,7 +195,7 @@ LRESULT CopySelection(HWND hwnd)
 
 LRESULT ClearSelection(HWND hwnd)
 {
-    const std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    const std::optional<EditRecord> r = LoadEdit(hwnd);
     if (r && HasSelection(*r) && !IsReadOnlyEdit(hwnd))
         ReplaceSelection(hwnd, "");
     return 0;
@@ -209,9 +222,10 @@ LRESULT Paste(HWND hwnd)
 
 void ResetText(HWND hwnd)
 {
-    std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    std::optional<EditRecord> r = LoadEdit(hwnd);
     if (!r)
         return;
+    StoreText(hwnd, EditText(hwnd));
     r->anchor = r->caret = r->first = 0;
     r->flags &= static_cast<WORD>(~kEditModified);
     StoreRecord(hwnd, *r);

@@ -70,7 +70,7 @@ int16_t ClientX(LPARAM lParam)
 
 LRESULT OnEditKeyDown(HWND hwnd, WPARAM vk)
 {
-    const std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    const std::optional<EditRecord> r = LoadEdit(hwnd);
     if (!r)
         return 0;
     const std::string text = EditText(hwnd);
@@ -114,7 +114,7 @@ LRESULT OnEditKeyDown(HWND hwnd, WPARAM vk)
 
 LRESULT OnEditChar(HWND hwnd, WPARAM ch)
 {
-    const std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    const std::optional<EditRecord> r = LoadEdit(hwnd);
     if (!r)
         return 0;
     const auto c = static_cast<char>(ch);
@@ -135,7 +135,7 @@ LRESULT OnEditButtonDown(HWND hwnd, WPARAM keys, LPARAM lParam)
 {
     if (GetFocus() != hwnd)
         SetFocus(hwnd);
-    std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    std::optional<EditRecord> r = LoadEdit(hwnd);
     if (!r || GetFocus() != hwnd)
         return 0;
     const int16_t at = BoundaryAt(hwnd, *r, ClientX(lParam));
@@ -148,7 +148,7 @@ LRESULT OnEditButtonDown(HWND hwnd, WPARAM keys, LPARAM lParam)
 
 LRESULT OnEditDoubleClick(HWND hwnd, LPARAM lParam)
 {
-    const std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    const std::optional<EditRecord> r = LoadEdit(hwnd);
     if (!r)
         return 0;
     const std::string text = EditText(hwnd);
@@ -165,7 +165,7 @@ LRESULT OnEditDoubleClick(HWND hwnd, LPARAM lParam)
 
 LRESULT OnEditMouseMove(HWND hwnd, LPARAM lParam)
 {
-    const std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    const std::optional<EditRecord> r = LoadEdit(hwnd);
     if (r && (r->flags & kEditMouseSelecting) && GetCapture() == hwnd)
         MoveCaret(hwnd, BoundaryAt(hwnd, *r, ClientX(lParam)), Extend::Yes);
     return 0;
@@ -173,7 +173,7 @@ LRESULT OnEditMouseMove(HWND hwnd, LPARAM lParam)
 
 LRESULT OnEditButtonUp(HWND hwnd)
 {
-    std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    std::optional<EditRecord> r = LoadEdit(hwnd);
     if (!r || !(r->flags & kEditMouseSelecting))
         return 0;
     r->flags &= static_cast<WORD>(~kEditMouseSelecting);

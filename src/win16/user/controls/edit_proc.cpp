@@ -33,7 +33,7 @@ LRESULT OnSetText(HWND hwnd, LPARAM lParam)
 
 void RedrawIfSelection(HWND hwnd)
 {
-    const std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    const std::optional<EditRecord> r = LoadEdit(hwnd);
     if (r && HasSelection(*r) && !(EditStyle(hwnd) & ES_NOHIDESEL))
         RedrawEdit(hwnd);
 }
@@ -41,7 +41,7 @@ void RedrawIfSelection(HWND hwnd)
 // Sets or clears the focus flag; the record as it is then.
 std::optional<EditRecord> MarkFocus(HWND hwnd, bool focused)
 {
-    std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    std::optional<EditRecord> r = LoadEdit(hwnd);
     if (!r)
         return r;
     r->flags = static_cast<WORD>(focused ? r->flags | kEditFocused : r->flags & ~kEditFocused);
@@ -77,7 +77,7 @@ LRESULT OnKillFocus(HWND hwnd)
 // Anything that changes the layout: the caret is kept in view and the control drawn anew.
 LRESULT Relayout(HWND hwnd)
 {
-    std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    std::optional<EditRecord> r = LoadEdit(hwnd);
     if (!r)
         return 0;
     ScrollToCaret(hwnd, *r);
@@ -92,7 +92,7 @@ LRESULT OnSetFont(HWND hwnd, WPARAM font, LPARAM redraw)
 {
     if (!SetControlFont<EditRecord>(hwnd, font))
         return 0;
-    const EditRecord r = *LoadRecord<EditRecord>(hwnd);
+    const EditRecord r = *LoadEdit(hwnd);
     if (r.flags & kEditFocused) {
         CreateCaret(hwnd, HBITMAP{}, 0, LayOut(hwnd, r).line_height);
         ShowCaret(hwnd);
@@ -105,7 +105,7 @@ LRESULT OnSetFont(HWND hwnd, WPARAM font, LPARAM redraw)
 
 LRESULT OnGetSel(HWND hwnd)
 {
-    const std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    const std::optional<EditRecord> r = LoadEdit(hwnd);
     return r ? MAKELRESULT(static_cast<WORD>(SelectionStart(*r)),
                            static_cast<WORD>(SelectionEnd(*r)))
              : 0;
@@ -115,7 +115,7 @@ LRESULT OnGetSel(HWND hwnd)
 // selection and leaves the caret where it is.
 LRESULT OnSetSel(HWND hwnd, LPARAM lParam)
 {
-    const std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    const std::optional<EditRecord> r = LoadEdit(hwnd);
     if (!r)
         return 0;
     const WORD start = LOWORD(AsDword(lParam));
@@ -138,7 +138,7 @@ LRESULT OnReplaceSel(HWND hwnd, LPARAM lParam)
 
 LRESULT OnLimitText(HWND hwnd, WPARAM cch)
 {
-    std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    std::optional<EditRecord> r = LoadEdit(hwnd);
     if (!r)
         return 0;
     r->limit =
@@ -149,13 +149,13 @@ LRESULT OnLimitText(HWND hwnd, WPARAM cch)
 
 LRESULT OnGetModify(HWND hwnd)
 {
-    const std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    const std::optional<EditRecord> r = LoadEdit(hwnd);
     return r && (r->flags & kEditModified) ? TRUE : FALSE;
 }
 
 LRESULT OnSetModify(HWND hwnd, WPARAM modified)
 {
-    std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    std::optional<EditRecord> r = LoadEdit(hwnd);
     if (!r)
         return 0;
     r->flags = static_cast<WORD>(modified ? r->flags | kEditModified : r->flags & ~kEditModified);
@@ -181,7 +181,7 @@ LRESULT OnGetLine(HWND hwnd, LPARAM lParam)
 
 LRESULT OnGetRect(HWND hwnd, LPARAM lParam)
 {
-    const std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    const std::optional<EditRecord> r = LoadEdit(hwnd);
     if (r && lParam != 0)
         *FarPtr<RECT>(AsDword(lParam)).Get(1, "EM_GETRECT rectangle") = LayOut(hwnd, *r).format;
     return 0;
@@ -189,7 +189,7 @@ LRESULT OnGetRect(HWND hwnd, LPARAM lParam)
 
 LRESULT OnSetPasswordChar(HWND hwnd, WPARAM ch)
 {
-    std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    std::optional<EditRecord> r = LoadEdit(hwnd);
     if (!r)
         return 0;
     r->password = static_cast<BYTE>(ch);
@@ -201,7 +201,7 @@ LRESULT OnSetPasswordChar(HWND hwnd, WPARAM ch)
 
 LRESULT OnGetPasswordChar(HWND hwnd)
 {
-    const std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    const std::optional<EditRecord> r = LoadEdit(hwnd);
     return r && (EditStyle(hwnd) & ES_PASSWORD) ? r->password : 0;
 }
 

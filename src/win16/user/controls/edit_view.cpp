@@ -122,7 +122,7 @@ int16_t BoundaryAt(HWND hwnd, const EditRecord& r, int16_t x)
 
 void PaintEdit(HWND hwnd, HDC hdc)
 {
-    const std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    const std::optional<EditRecord> r = LoadEdit(hwnd);
     if (!r)
         return;
     const EditLayout l = LayOut(hwnd, *r);
@@ -176,7 +176,7 @@ void RedrawEdit(HWND hwnd)
 
 void PlaceCaret(HWND hwnd)
 {
-    const std::optional<EditRecord> r = LoadRecord<EditRecord>(hwnd);
+    const std::optional<EditRecord> r = LoadEdit(hwnd);
     if (!r || !(r->flags & kEditFocused))
         return;
     const EditLayout l = LayOut(hwnd, *r);
