@@ -135,6 +135,12 @@ public:
     void KeyUp(BYTE vk);
     void Key(BYTE vk);
     void Type(std::string_view text);
+    // Files dropped from the file manager at a screen point (the pointer goes there, without a
+    // mouse message): the window under it and its ancestors are asked in turn with
+    // WM_QUERYDROPOBJECT, the first to accept gets WM_DROPOBJECT and, if it answers DRAG_FILE,
+    // WM_DROPFILES with the names; then the desktop is pumped. Answers whether WM_DROPFILES was
+    // posted.
+    bool DropFiles(POINT screen, const std::vector<std::string>& paths);
 
     // Time and the queues.
     DWORD Now() const;
@@ -152,6 +158,11 @@ public:
     void SetModalLoopLimit(DWORD ms);
     // The exit code of the last WM_QUIT that Pump retrieved.
     std::optional<int16_t> QuitCode() const { return quit_code_; }
+
+    // The rest of the application's message loop: Pump offers every message to the filter
+    // before TranslateMessage and DispatchMessage, and a filter that answers true has handled
+    // it, as IsDialogMessage does. An empty filter removes it.
+    void SetMessageFilter(std::function<bool(MSG*)> filter) { filter_ = std::move(filter); }
 
     // Message boxes: recorded in order; answered with the queued answers, then with the
     // default button of the box's type.
@@ -178,6 +189,7 @@ private:
     int16_t height_;
     POINT scripted_mouse_{};
     std::optional<int16_t> quit_code_;
+    std::function<bool(MSG*)> filter_;
 };
 
 // What an application holds of the platform's resources: a snapshot before and one after a test

@@ -818,3 +818,180 @@ struct CursorShape {
 std::optional<CursorShape> CursorImage(HCURSOR cursor);
 
 } // namespace win16::user
+
+// ---------------------------------------------------------------------------------------------
+// The caret. One caret exists in the system, owned by a window; it is created hidden (a hide
+// count of 1), shows when the count comes down to 0, and blinks by inverting its rectangle
+// every GetCaretBlinkTime() milliseconds of the desktop's clock.
+
+void CreateCaret(HWND hwnd, HBITMAP bitmap, int16_t width, int16_t height);
+void DestroyCaret();
+void HideCaret(HWND hwnd);
+void ShowCaret(HWND hwnd);
+void SetCaretPos(int16_t x, int16_t y);
+void GetCaretPos(POINT* pt);
+UINT GetCaretBlinkTime();
+void SetCaretBlinkTime(UINT ms);
+
+namespace win16 {
+// CreateCaret's bitmap argument for a grey caret ((HBITMAP)1 in Windows).
+constexpr HBITMAP kGrayCaret = HBITMAP{1};
+} // namespace win16
+
+// ---------------------------------------------------------------------------------------------
+// The clipboard. SetClipboardData hands the block to the clipboard, which frees it when the
+// format is replaced, the clipboard is emptied or the desktop ends; GetClipboardData answers
+// the clipboard's own block, to be read while the clipboard is open and never freed.
+
+constexpr UINT CF_TEXT = 1;
+constexpr UINT CF_BITMAP = 2;
+constexpr UINT CF_METAFILEPICT = 3;
+constexpr UINT CF_SYLK = 4;
+constexpr UINT CF_DIF = 5;
+constexpr UINT CF_TIFF = 6;
+constexpr UINT CF_OEMTEXT = 7;
+constexpr UINT CF_DIB = 8;
+constexpr UINT CF_PALETTE = 9;
+constexpr UINT CF_OWNERDISPLAY = 0x0080;
+constexpr UINT CF_DSPTEXT = 0x0081;
+constexpr UINT CF_DSPBITMAP = 0x0082;
+constexpr UINT CF_PRIVATEFIRST = 0x0200;
+constexpr UINT CF_PRIVATELAST = 0x02FF;
+constexpr UINT CF_GDIOBJFIRST = 0x0300;
+constexpr UINT CF_GDIOBJLAST = 0x03FF;
+
+BOOL OpenClipboard(HWND hwnd);
+BOOL CloseClipboard();
+BOOL EmptyClipboard();
+HANDLE SetClipboardData(UINT format, HANDLE data);
+inline HGLOBAL SetClipboardData(UINT format, HGLOBAL data)
+{
+    return HandleCast<HGLOBAL>(SetClipboardData(format, HandleCast<HANDLE>(data)));
+}
+HANDLE GetClipboardData(UINT format);
+BOOL IsClipboardFormatAvailable(UINT format);
+HWND GetClipboardOwner();
+
+// ---------------------------------------------------------------------------------------------
+// The dialog keys: IsDialogMessage for any window whose children are controls.
+
+// WM_GETDLGCODE answers. wParam is the virtual key (or character) of the message examined and
+// lParam a far pointer to that MSG; both are 0 for a plain query.
+constexpr LRESULT DLGC_WANTARROWS = 0x0001;
+constexpr LRESULT DLGC_WANTTAB = 0x0002;
+constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;
+constexpr LRESULT DLGC_WANTMESSAGE = 0x0004;
+constexpr LRESULT DLGC_HASSETSEL = 0x0008;
+constexpr LRESULT DLGC_DEFPUSHBUTTON = 0x0010;
+constexpr LRESULT DLGC_UNDEFPUSHBUTTON = 0x0020;
+constexpr LRESULT DLGC_RADIOBUTTON = 0x0040;
+constexpr LRESULT DLGC_WANTCHARS = 0x0080;
+constexpr LRESULT DLGC_STATIC = 0x0100;
+constexpr LRESULT DLGC_BUTTON = 0x2000;
+
+BOOL IsDialogMessage(HWND hDlg, MSG* msg);
+HWND GetDlgItem(HWND hDlg, int16_t id);
+HWND GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL previous);
+HWND GetNextDlgGroupItem(HWND hDlg, HWND hCtl, BOOL previous);
+
+// WM_CTLCOLOR: wParam the control's DC, lParam MAKELONG(control, type); the answer is the
+// brush to paint the control's background with.
+constexpr WORD CTLCOLOR_MSGBOX = 0;
+constexpr WORD CTLCOLOR_EDIT = 1;
+constexpr WORD CTLCOLOR_LISTBOX = 2;
+constexpr WORD CTLCOLOR_BTN = 3;
+constexpr WORD CTLCOLOR_DLG = 4;
+constexpr WORD CTLCOLOR_SCROLLBAR = 5;
+constexpr WORD CTLCOLOR_STATIC = 6;
+
+// ---------------------------------------------------------------------------------------------
+// The standard controls: the "Edit" class (single line) and the "Button" class (push buttons).
+// Both notify their parent with WM_COMMAND: the control id in wParam, MAKELONG(control, code)
+// in lParam.
+
+constexpr DWORD ES_LEFT = 0x0000;
+constexpr DWORD ES_CENTER = 0x0001;
+constexpr DWORD ES_RIGHT = 0x0002;
+constexpr DWORD ES_MULTILINE = 0x0004;
+constexpr DWORD ES_UPPERCASE = 0x0008;
+constexpr DWORD ES_LOWERCASE = 0x0010;
+constexpr DWORD ES_PASSWORD = 0x0020;
+constexpr DWORD ES_AUTOVSCROLL = 0x0040;
+constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+constexpr DWORD ES_NOHIDESEL = 0x0100;
+constexpr DWORD ES_OEMCONVERT = 0x0400;
+constexpr DWORD ES_READONLY = 0x0800;
+constexpr DWORD ES_WANTRETURN = 0x1000;
+
+constexpr WORD EN_SETFOCUS = 0x0100;
+constexpr WORD EN_KILLFOCUS = 0x0200;
+constexpr WORD EN_CHANGE = 0x0300; // the text changed, after it was redrawn
+constexpr WORD EN_UPDATE = 0x0400; // the text changed, before it is redrawn
+constexpr WORD EN_ERRSPACE = 0x0500;
+constexpr WORD EN_MAXTEXT = 0x0501; // an insertion was cut short by the limit or the width
+constexpr WORD EN_HSCROLL = 0x0601;
+constexpr WORD EN_VSCROLL = 0x0602;
+
+constexpr UINT EM_GETSEL = WM_USER + 0;
+constexpr UINT EM_SETSEL = WM_USER + 1;
+constexpr UINT EM_GETRECT = WM_USER + 2;
+constexpr UINT EM_SETRECT = WM_USER + 3;
+constexpr UINT EM_SETRECTNP = WM_USER + 4;
+constexpr UINT EM_SCROLL = WM_USER + 5;
+constexpr UINT EM_LINESCROLL = WM_USER + 6;
+constexpr UINT EM_GETMODIFY = WM_USER + 8;
+constexpr UINT EM_SETMODIFY = WM_USER + 9;
+constexpr UINT EM_GETLINECOUNT = WM_USER + 10;
+constexpr UINT EM_LINEINDEX = WM_USER + 11;
+constexpr UINT EM_SETHANDLE = WM_USER + 12;
+constexpr UINT EM_GETHANDLE = WM_USER + 13;
+constexpr UINT EM_GETTHUMB = WM_USER + 14;
+constexpr UINT EM_LINELENGTH = WM_USER + 17;
+constexpr UINT EM_REPLACESEL = WM_USER + 18;
+constexpr UINT EM_SETFONT = WM_USER + 19;
+constexpr UINT EM_GETLINE = WM_USER + 20;
+constexpr UINT EM_LIMITTEXT = WM_USER + 21;
+constexpr UINT EM_CANUNDO = WM_USER + 22;
+constexpr UINT EM_UNDO = WM_USER + 23;
+constexpr UINT EM_FMTLINES = WM_USER + 24;
+constexpr UINT EM_LINEFROMCHAR = WM_USER + 25;
+constexpr UINT EM_SETWORDBREAK = WM_USER + 26;
+constexpr UINT EM_SETTABSTOPS = WM_USER + 27;
+constexpr UINT EM_SETPASSWORDCHAR = WM_USER + 28;
+constexpr UINT EM_EMPTYUNDOBUFFER = WM_USER + 29;
+constexpr UINT EM_GETFIRSTVISIBLELINE = WM_USER + 30;
+constexpr UINT EM_SETREADONLY = WM_USER + 31;
+constexpr UINT EM_SETWORDBREAKPROC = WM_USER + 32;
+constexpr UINT EM_GETWORDBREAKPROC = WM_USER + 33;
+constexpr UINT EM_GETPASSWORDCHAR = WM_USER + 34;
+
+constexpr DWORD BS_PUSHBUTTON = 0x0000;
+constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
+constexpr DWORD BS_CHECKBOX = 0x0002;
+constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+constexpr DWORD BS_RADIOBUTTON = 0x0004;
+constexpr DWORD BS_3STATE = 0x0005;
+constexpr DWORD BS_AUTO3STATE = 0x0006;
+constexpr DWORD BS_GROUPBOX = 0x0007;
+constexpr DWORD BS_USERBUTTON = 0x0008;
+constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
+constexpr DWORD BS_OWNERDRAW = 0x000B;
+constexpr DWORD BS_LEFTTEXT = 0x0020;
+
+constexpr WORD BN_CLICKED = 0;
+constexpr WORD BN_PAINT = 1;
+constexpr WORD BN_HILITE = 2;
+constexpr WORD BN_UNHILITE = 3;
+constexpr WORD BN_DISABLE = 4;
+constexpr WORD BN_DOUBLECLICKED = 5;
+
+constexpr UINT BM_GETCHECK = WM_USER + 0;
+constexpr UINT BM_SETCHECK = WM_USER + 1;
+constexpr UINT BM_GETSTATE = WM_USER + 2;
+constexpr UINT BM_SETSTATE = WM_USER + 3;
+constexpr UINT BM_SETSTYLE = WM_USER + 4;
+
+// BM_GETSTATE bits: 0x0003 the check state, 0x0004 shown pressed, 0x0008 the focus.
+constexpr WORD BST_CHECKMASK = 0x0003;
+constexpr WORD BST_PUSHED = 0x0004;
+constexpr WORD BST_FOCUS = 0x0008;

@@ -3,6 +3,7 @@
 
 #include "win16/gdi.h"
 #include "win16/kernel.h"
+#include "win16/shell.h"
 
 #include "win16/backend/headless.h"
 #include "win16/harness/keystrokes.h"
@@ -219,6 +220,14 @@ void Desktop::Type(std::string_view text)
     Play(Script().Type(text));
 }
 
+bool Desktop::DropFiles(POINT screen, const std::vector<std::string>& paths)
+{
+    SetCursorPos(screen.x, screen.y);
+    const bool taken = win16::shell::DropFiles(screen, paths);
+    Pump();
+    return taken;
+}
+
 DWORD Desktop::Now() const
 {
     return Headless().Now();
@@ -241,6 +250,9 @@ void Desktop::Pump()
             quit_code_ = SignedWord(msg.wParam);
             continue;
         }
+        // A copy: the filter may replace itself.
+        if (const auto filter = filter_; filter && filter(&msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }

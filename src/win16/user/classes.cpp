@@ -2,6 +2,7 @@
 #include "win16/user/classes.h"
 
 #include "win16/kernel/module_table.h"
+#include "win16/user/controls/controls.h"
 #include "win16/user/desktop.h"
 #include "win16/user/far_memory.h"
 #include "win16/user/instances.h"
@@ -99,6 +100,7 @@ LRESULT DesktopProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 WindowClass* FindClass(HINSTANCE instance, const char* name)
 {
+    RegisterStandardControls();
     if (!name)
         return nullptr;
     const std::string key = Key(name);

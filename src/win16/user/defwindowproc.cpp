@@ -5,6 +5,7 @@
 #include "win16/user/far_memory.h"
 #include "win16/user/focus.h"
 #include "win16/gdi.h"
+#include "win16/shell.h"
 #include "win16/user/nonclient.h"
 #include "win16/user/nonclient_paint.h"
 #include "win16/user/position.h"
@@ -149,6 +150,29 @@ LRESULT OnNcActivate(Window& w)
     return TRUE;
 }
 
+// Controls are drawn in the window colours unless their parent says otherwise; a scroll bar's
+// shaft takes the scroll-bar colour.
+LRESULT OnCtlColor(WPARAM wParam, LPARAM lParam)
+{
+    const HDC hdc = WordToHandle<HDC>(wParam);
+    SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(hdc, GetSysColor(COLOR_WINDOW));
+    const bool scroll_bar = HIWORD(AsDword(lParam)) == CTLCOLOR_SCROLLBAR;
+    return HandleToWord(SysColorBrushValue(scroll_bar ? COLOR_SCROLLBAR : COLOR_WINDOW));
+}
+
+// The file manager's questions: a window registered with DragAcceptFiles takes dropped files
+// and asks for them as WM_DROPFILES.
+LRESULT OnQueryDropObject(const Window& w)
+{
+    return (w.ex_style_ & WS_EX_ACCEPTFILES) ? TRUE : FALSE;
+}
+
+LRESULT OnDropObject(const Window& w)
+{
+    return (w.ex_style_ & WS_EX_ACCEPTFILES) ? AsLong(DRAG_FILE) : 0;
+}
+
 LRESULT OnCancelMode(HWND hwnd)
 {
     if (GetCapture() == hwnd)
@@ -189,6 +213,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: return OnPaint(hwnd);
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_CANCELMODE: return OnCancelMode(hwnd);
+    case WM_CTLCOLOR: return OnCtlColor(wParam, lParam);
+    case WM_QUERYDROPOBJECT: return OnQueryDropObject(*w);
+    case WM_DROPOBJECT: return OnDropObject(*w);
     case WM_QUERYENDSESSION:
     case WM_QUERYOPEN: return TRUE;
     default: return 0;

@@ -53,6 +53,8 @@ void StartDesktop(int16_t width, int16_t height, std::unique_ptr<backend::Backen
 void EndDesktop()
 {
     DestroyRemainingWindows();
+    ResetClipboard();
+    ResetCaret();
     ResetOpenDCs();
     ClearWindowTable();
     UnregisterApplicationClasses();

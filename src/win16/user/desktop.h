@@ -31,6 +31,8 @@ void ResetCapture();
 void ResetTimers();
 void ResetCursors();
 void ResetSysColors();
+void ResetCaret();
+void ResetClipboard();
 void UnregisterApplicationClasses();
 void FreeApplicationInstances();
 

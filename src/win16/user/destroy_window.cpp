@@ -2,13 +2,16 @@
 //
 // In order: the parent of a child hears of it (WM_PARENTNOTIFY); the window is hidden; if it
 // was active another window is activated; if it or a descendant has the focus, the focus moves
-// to its parent (a child's) or nowhere; capture is released, timers are killed and queued
-// messages dropped; WM_DESTROY goes to the window and then to its descendants, parents first,
-// while all of them still exist; WM_NCDESTROY goes to the descendants first and the window
-// last, each record freed right after its WM_NCDESTROY. Every window of the subtree is marked
-// as being destroyed before any message, so a handler's DestroyWindow on one of them answers
-// FALSE instead of destroying it twice. Handles are resolved again after every message: a
-// handler may destroy other windows meanwhile.
+// to its parent (a child's) or nowhere; capture is released, timers are killed, queued
+// messages dropped, a caret it owns destroyed and the clipboard let go; WM_DESTROY goes to the
+// window and then to its descendants, parents first, while all of them still exist;
+// WM_NCDESTROY goes to the descendants first and the window last, each record freed right
+// after its WM_NCDESTROY. Every window of the subtree is marked as being destroyed before any
+// message, so a handler's DestroyWindow on one of them answers FALSE instead of destroying it
+// twice. Handles are resolved again after every message: a handler may destroy other windows
+// meanwhile.
+#include "win16/user/caret.h"
+#include "win16/user/clipboard.h"
 #include "win16/user/focus.h"
 #include "win16/user/input.h"
 #include "win16/user/queue.h"
@@ -36,6 +39,8 @@ void ForgetQueued(HWND root)
     FlushPostedMessages(root);
     FlushInputMessages(root);
     ReleaseCaptureIn(root);
+    DestroyCaretIn(root);
+    ForgetClipboardWindowsIn(root);
 }
 
 void Hide(HWND hwnd)

@@ -80,6 +80,32 @@ std::string ReadFarString(DWORD far, const char* what)
     return std::string(p, static_cast<const char*>(zero));
 }
 
+std::string ReadBlockText(HGLOBAL block)
+{
+    const DWORD size = GlobalSize(block);
+    const LPVOID far = GlobalLock(block);
+    if (far.IsNull())
+        return "";
+    const char* p = static_cast<const char*>(far.Get(size, "block text"));
+    std::string text(p, strnlen(p, size));
+    GlobalUnlock(block);
+    return text;
+}
+
+HGLOBAL NewTextBlock(std::string_view text)
+{
+    const auto bytes = static_cast<uint32_t>(text.size() + 1);
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, bytes);
+    const LPVOID far = GlobalLock(block);
+    if (far.IsNull())
+        return HGLOBAL{};
+    char* p = static_cast<char*>(far.Get(bytes, "block text"));
+    std::memcpy(p, text.data(), text.size());
+    p[text.size()] = '\0';
+    GlobalUnlock(block);
+    return block;
+}
+
 int16_t CopyTruncated(std::string_view text, char* buffer, int16_t cch)
 {
     if (!buffer || cch < 1)

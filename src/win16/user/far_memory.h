@@ -46,6 +46,11 @@ private:
 // The zero-terminated string at `far` ("" for a null pointer). A string that runs off the end
 // of its segment is a general-protection fault.
 std::string ReadFarString(DWORD far, const char* what);
+// The text of a global block: its bytes up to the first zero, or all of them ("" for a handle
+// that names no block).
+std::string ReadBlockText(HGLOBAL block);
+// A new moveable, shareable block holding the text and its zero; null when memory runs out.
+HGLOBAL NewTextBlock(std::string_view text);
 // Copies at most cch - 1 bytes of text and a zero into a host buffer; answers the bytes copied
 // (0, writing nothing, when cch < 1).
 int16_t CopyTruncated(std::string_view text, char* buffer, int16_t cch);

@@ -3,11 +3,13 @@
 
 #include "win16/gdi.h"
 #include "win16/gdi/window_dc.h"
+#include "win16/user/caret.h"
 #include "win16/user/update.h"
 #include "win16/user/visible_region.h"
 #include "win16/user/window.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -148,14 +150,18 @@ HDC GetWindowDC(HWND hwnd)
 
 int16_t ReleaseDC(HWND, HDC hdc) { return CloseDC(hdc) ? 1 : 0; }
 
-// Takes over the window's update region: the frame is drawn first when it needs it, the region
-// is validated, and the background is erased through WM_ERASEBKGND when the invalidation asked
-// for it.
+// Takes over the window's update region: the window's caret is hidden, the frame is drawn first
+// when it needs it, the region is validated, and the background is erased through
+// WM_ERASEBKGND when the invalidation asked for it. The caret's token waits in rgbReserved for
+// EndPaint.
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps)
 {
     Window* w = LookupWindow(hwnd);
     if (!w || !ps)
         return HDC{};
+    *ps = PAINTSTRUCT{};
+    const WORD caret = HideCaretForPaint(hwnd);
+    std::memcpy(ps->rgbReserved, &caret, sizeof caret);
     if (w->ncpaint_pending_) {
         w->ncpaint_pending_ = false;
         SendMessage(hwnd, WM_NCPAINT, 1, 0);
@@ -167,7 +173,6 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps)
     const bool erase = w->erase_pending_;
     ValidateWindowRegion(*w, nullptr);
 
-    *ps = PAINTSTRUCT{};
     ps->hdc = OpenWindowDC(hwnd, Area::Client, update);
     ps->rcPaint = win16::gdi::RectFromBox(update.Bounds());
     if (erase && !IsNullHandle(ps->hdc))
@@ -177,6 +182,10 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps)
 
 void EndPaint(HWND, const PAINTSTRUCT* ps)
 {
-    if (ps)
-        CloseDC(ps->hdc);
+    if (!ps)
+        return;
+    CloseDC(ps->hdc);
+    WORD caret = 0;
+    std::memcpy(&caret, ps->rgbReserved, sizeof caret);
+    ShowCaretAfterPaint(caret);
 }

@@ -7,6 +7,8 @@
 #include "win16/user/queue.h"
 
 #include "win16/backend/backend.h"
+#include "win16/shell.h"
+#include "win16/user/caret.h"
 #include "win16/user/desktop.h"
 #include "win16/user/input.h"
 #include "win16/user/messages.h"
@@ -74,6 +76,16 @@ bool TakePaint(MSG* msg, HWND filter, UINT first, UINT last)
     return true;
 }
 
+// What an idle loop waits for besides input: the next timer, or the caret's next blink.
+std::optional<DWORD> NextWakeUp()
+{
+    const std::optional<DWORD> timer = NextTimerDue();
+    const std::optional<DWORD> blink = NextCaretBlink(backend::Current().Now());
+    if (timer && blink)
+        return std::min(*timer, *blink);
+    return timer ? timer : blink;
+}
+
 } // namespace
 
 bool FilterAccepts(UINT first, UINT last, UINT message)
@@ -90,6 +102,7 @@ bool RetrieveMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
 {
     backend::Current().DeliverDueInput();
     MarkDueTimers(backend::Current().Now());
+    BlinkCaret(backend::Current().Now());
     MSG found{};
     const bool any = TakePosted(&found, filter, first, last, remove) ||
                      TakeInputMessage(&found, filter, first, last, remove) ||
@@ -112,9 +125,16 @@ void PostNext(const MSG& msg)
     Queue().posted.push_front(msg);
 }
 
+// A drop on its way to a window that goes is freed: nobody else will finish it.
 void FlushPostedMessages(HWND root)
 {
-    std::erase_if(Queue().posted, [&](const MSG& m) { return IsSelfOrDescendant(root, m.hwnd); });
+    std::erase_if(Queue().posted, [&](const MSG& m) {
+        if (!IsSelfOrDescendant(root, m.hwnd))
+            return false;
+        if (m.message == WM_DROPFILES)
+            DragFinish(WordToHandle<HDROP>(m.wParam));
+        return true;
+    });
 }
 
 void ResetQueue()
@@ -144,7 +164,7 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT flags)
         backend.MessageRetrieved();
         return TRUE;
     }
-    backend.IdlePoll(NextTimerDue());
+    backend.IdlePoll(NextWakeUp());
     return FALSE;
 }
 
@@ -153,7 +173,7 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last)
     auto& backend = win16::backend::Current();
     MSG found{};
     while (!RetrieveMessage(&found, hwnd, first, last, true))
-        backend.IdlePoll(NextTimerDue());
+        backend.IdlePoll(NextWakeUp());
     backend.MessageRetrieved();
     if (msg)
         *msg = found;
