@@ -14,7 +14,6 @@ namespace grid_tests {
 namespace {
 
 constexpr UINT kUnlistedMessage = WM_USER + 1; // not in the map: DefWindowProc answers 0
-constexpr WORD kBnClicked = 0;
 
 class NotificationTest : public GridTest {
 protected:
@@ -140,27 +139,14 @@ TEST_F(NotificationTest, AParentThatDestroysTheGridInTheHookIsSurvived)
     EXPECT_EQ(harness::Resources::Now(), before);
 }
 
-// A child window that behaves as a push button: a click sends its parent BN_CLICKED.
+// A standard push button as a child of the grid: a click sends the grid BN_CLICKED.
 class ChildCommandTest : public GridTest {
 protected:
-    ChildCommandTest() : button_class_(app_, "PushKid")
-    {
-        button_class_.SetHandler([](HWND hwnd, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
-            if (msg != WM_LBUTTONUP)
-                return std::nullopt;
-            SendMessage(GetParent(hwnd), WM_COMMAND, GetWindowWord(hwnd, GWW_ID),
-                        MAKELPARAM(HandleToWord(hwnd), kBnClicked));
-            return 0;
-        });
-    }
-
     HWND CreateButton(HWND grid, WORD id)
     {
-        return CreateWindow("PushKid", "OK", WS_CHILD | WS_VISIBLE, 20, 20, 60, 20, grid,
-                            WordToHandle<HMENU>(id), app_, LPVOID(0));
+        return CreateWindow("BUTTON", "OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 20, 60, 20,
+                            grid, WordToHandle<HMENU>(id), app_, LPVOID(0));
     }
-
-    harness::WindowClass button_class_;
 };
 
 TEST_F(ChildCommandTest, AClickedButtonOfTheGridBecomesTbnChildCommand)
@@ -180,7 +166,7 @@ TEST_F(ChildCommandTest, AClickedButtonOfTheGridBecomesTbnChildCommand)
     EXPECT_EQ(r.control, grid);
     EXPECT_EQ(r.block.wCode, TBN_CHILDCOMMAND);
     EXPECT_EQ(+r.block.wData, 501) << "the child's id";
-    EXPECT_EQ(+r.block.lData, kBnClicked) << "the child's code";
+    EXPECT_EQ(+r.block.lData, BN_CLICKED) << "the child's code";
     const auto answers = grid_spy.Of(WM_COMMAND);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].result, 1);
