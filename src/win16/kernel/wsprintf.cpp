@@ -55,14 +55,14 @@ private:
     size_t size_ = 0;
 };
 
-struct Spec {
+struct Directive {
     bool left = false;
     bool alternate = false;
     bool zero = false;
     bool is_long = false;
     uint32_t width = 0;
     std::optional<uint32_t> precision;
-    char type = 0; // 0 when the format ended inside the specification
+    char type = 0; // 0 when the format ended inside the directive
 };
 
 constexpr uint32_t kMaxCount = kMaxSegmentSize;
@@ -75,43 +75,43 @@ uint32_t ReadCount(std::string_view fmt, size_t& i)
     return n;
 }
 
-// The specification after a %; i ends past its type character.
-Spec ParseSpec(std::string_view fmt, size_t& i)
+// The directive after a %; i ends past its type character.
+Directive ParseDirective(std::string_view fmt, size_t& i)
 {
-    Spec spec;
+    Directive directive;
     for (; i < fmt.size(); ++i) {
         if (fmt[i] == '-')
-            spec.left = true;
+            directive.left = true;
         else if (fmt[i] == '#')
-            spec.alternate = true;
+            directive.alternate = true;
         else if (fmt[i] == '0')
-            spec.zero = true;
+            directive.zero = true;
         else
             break;
     }
-    spec.width = ReadCount(fmt, i);
+    directive.width = ReadCount(fmt, i);
     if (i < fmt.size() && fmt[i] == '.')
-        spec.precision = ReadCount(fmt, ++i);
+        directive.precision = ReadCount(fmt, ++i);
     if (i < fmt.size() && fmt[i] == 'l') {
-        spec.is_long = true;
+        directive.is_long = true;
         ++i;
     }
     if (i < fmt.size())
-        spec.type = fmt[i++];
-    return spec;
+        directive.type = fmt[i++];
+    return directive;
 }
 
 // A field of the width: the prefix (sign or 0x) and the body, filled with zeros between them or
 // with spaces outside.
-void PutField(Output& out, const Spec& spec, std::string_view prefix, std::string_view body)
+void PutField(Output& out, const Directive& directive, std::string_view prefix, std::string_view body)
 {
     const size_t length = prefix.size() + body.size();
-    const size_t fill = spec.width > length ? spec.width - length : 0;
-    if (spec.left) {
+    const size_t fill = directive.width > length ? directive.width - length : 0;
+    if (directive.left) {
         out.Put(prefix);
         out.Put(body);
         out.Pad(' ', fill);
-    } else if (spec.zero) {
+    } else if (directive.zero) {
         out.Put(prefix);
         out.Pad('0', fill);
         out.Put(body);
@@ -123,10 +123,10 @@ void PutField(Output& out, const Spec& spec, std::string_view prefix, std::strin
 }
 
 // The argument as the conversion reads it: its low 16 or 32 bits, signed for %d and %i.
-int64_t ValueOf(const Spec& spec, int64_t number)
+int64_t ValueOf(const Directive& directive, int64_t number)
 {
-    const bool is_signed = spec.type == 'd' || spec.type == 'i';
-    if (spec.is_long) {
+    const bool is_signed = directive.type == 'd' || directive.type == 'i';
+    if (directive.is_long) {
         const DWORD bits = static_cast<DWORD>(number);
         return is_signed ? int64_t{AsLong(bits)} : int64_t{bits};
     }
@@ -134,20 +134,20 @@ int64_t ValueOf(const Spec& spec, int64_t number)
     return is_signed ? int64_t{SignExtendWord(bits)} : int64_t{bits};
 }
 
-std::string_view PrefixOf(const Spec& spec, int64_t value)
+std::string_view PrefixOf(const Directive& directive, int64_t value)
 {
     if (value < 0)
         return "-";
-    if (!spec.alternate)
+    if (!directive.alternate)
         return "";
-    return spec.type == 'X' ? "0X" : spec.type == 'x' ? "0x" : "";
+    return directive.type == 'X' ? "0X" : directive.type == 'x' ? "0x" : "";
 }
 
-void PutNumber(Output& out, const Spec& spec, int64_t number)
+void PutNumber(Output& out, const Directive& directive, int64_t number)
 {
-    const int64_t value = ValueOf(spec, number);
-    const unsigned base = spec.type == 'x' || spec.type == 'X' ? 16 : 10;
-    const char* alphabet = spec.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+    const int64_t value = ValueOf(directive, number);
+    const unsigned base = directive.type == 'x' || directive.type == 'X' ? 16 : 10;
+    const char* alphabet = directive.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
     char digits[16];
     size_t count = 0;
     uint64_t rest = static_cast<uint64_t>(value < 0 ? -value : value);
@@ -157,10 +157,10 @@ void PutNumber(Output& out, const Spec& spec, int64_t number)
     } while (rest);
 
     // Zeros beyond the limit could never be stored.
-    const size_t least = std::max<uint32_t>(spec.precision.value_or(1), 1);
+    const size_t least = std::max<uint32_t>(directive.precision.value_or(1), 1);
     std::string body(std::min<size_t>(least > count ? least - count : 0, kWsprintfLimit), '0');
     body.append(digits + sizeof digits - count, count);
-    PutField(out, spec, PrefixOf(spec, value), body);
+    PutField(out, directive, PrefixOf(directive, value), body);
 }
 
 DWORD FarAddressOf(StringSource s)
@@ -175,39 +175,39 @@ int64_t NumberOf(const WsprintfArg& arg)
     return arg.is_string() ? FarAddressOf(arg.string()) : arg.number();
 }
 
-void PutString(Output& out, const Spec& spec, const WsprintfArg& arg)
+void PutString(Output& out, const Directive& directive, const WsprintfArg& arg)
 {
     const StringSource s =
         arg.is_string() ? arg.string() : StringSource::Far(static_cast<DWORD>(arg.number()));
-    const size_t most = spec.precision.value_or(kMaxCount);
+    const size_t most = directive.precision.value_or(kMaxCount);
     const std::string_view text =
         s.IsNull() ? std::string_view("(null)") : ReadString(s, "wsprintf %s argument", most);
-    PutField(out, spec, {}, text.substr(0, most));
+    PutField(out, directive, {}, text.substr(0, most));
 }
 
-void PutCharacter(Output& out, const Spec& spec, int64_t number)
+void PutCharacter(Output& out, const Directive& directive, int64_t number)
 {
     const char c = static_cast<char>(LOBYTE(TruncateToWord(number)));
     if (c != 0)
-        PutField(out, spec, {}, std::string_view(&c, 1));
+        PutField(out, directive, {}, std::string_view(&c, 1));
 }
 
 // One conversion; false when the type is no conversion at all (and takes no argument).
-bool PutConversion(Output& out, const Spec& spec, const WsprintfArg& arg)
+bool PutConversion(Output& out, const Directive& directive, const WsprintfArg& arg)
 {
-    switch (spec.type) {
+    switch (directive.type) {
     case 'd':
     case 'i':
     case 'u':
     case 'x':
     case 'X':
-        PutNumber(out, spec, NumberOf(arg));
+        PutNumber(out, directive, NumberOf(arg));
         return true;
     case 'c':
-        PutCharacter(out, spec, NumberOf(arg));
+        PutCharacter(out, directive, NumberOf(arg));
         return true;
     case 's':
-        PutString(out, spec, arg);
+        PutString(out, directive, arg);
         return true;
     default:
         return false;
@@ -225,13 +225,13 @@ std::string_view Expand(Output& out, StringSource format, const WsprintfArg* arg
         if (percent == fmt.size())
             break;
         i = percent + 1;
-        const Spec spec = ParseSpec(fmt, i);
-        if (spec.type == 0)
+        const Directive directive = ParseDirective(fmt, i);
+        if (directive.type == 0)
             break;
-        if (PutConversion(out, spec, next < count ? args[next] : missing))
+        if (PutConversion(out, directive, next < count ? args[next] : missing))
             ++next;
         else
-            out.Put(std::string_view(&spec.type, 1));
+            out.Put(std::string_view(&directive.type, 1));
     }
     return out.Text();
 }
