@@ -1,7 +1,7 @@
 // Commands of a table's children: see child_command.h.
 #include "gr1620/frame/child_command.h"
 
-#include "gr1620/frame/notify.h"
+#include "gr1620/core/notify.h"
 
 namespace gr1620::frame {
 
@@ -15,7 +15,7 @@ LRESULT OnCommand(const TABLEREC& rec, TBNOTIFY& nb, WPARAM id, LPARAM lParam)
     nb.wCode = TBN_CHILDCOMMAND;
     nb.wData = SignedWord(id);
     nb.lData = SignExtendWord(HIWORD(AsDword(lParam)));
-    Notify(rec, nb);
+    core::Notify(rec, nb);
     return 1;
 }
 

@@ -1,8 +1,8 @@
 // WM_NCCREATE and WM_CREATE of a table: its blocks, then its defaults, in the order below.
+#include "gr1620/core/library_data.h"
+#include "gr1620/core/record.h"
 #include "gr1620/edit/edit_window.h"
-#include "gr1620/frame/library_data.h"
 #include "gr1620/frame/lifecycle.h"
-#include "gr1620/frame/record.h"
 
 #include "win16/gdi.h"
 #include "win16/kernel.h"
@@ -73,7 +73,7 @@ void FillColWidths(const TABLEREC& rec)
 {
     const int16_t capacity = std::max<int16_t>(rec.nColCapacity, 0);
     int16_t* widths = rec.lpColWidths.Get(static_cast<uint32_t>(capacity), "column widths");
-    std::fill_n(widths, capacity, kDefaultColWidth);
+    std::fill_n(widths, capacity, core::kDefaultColWidth);
 }
 
 } // namespace
@@ -82,26 +82,26 @@ LRESULT OnNcCreate(HWND hwnd, TBNOTIFY& nb)
 {
     // A second WM_NCCREATE (sent by an application, or made by a hook's rewrite) keeps the
     // record the window has.
-    if (RecordOf(hwnd))
+    if (core::RecordOf(hwnd))
         return 1;
     const HGLOBAL record_block = GlobalAlloc(GHND, sizeof(TABLEREC));
-    const HGLOBAL widths_block = GlobalAlloc(GHND, ColWidthsBytes(kDefaultColCapacity));
+    const HGLOBAL widths_block = GlobalAlloc(GHND, core::ColWidthsBytes(core::kDefaultColCapacity));
     if (IsNullHandle(record_block) || IsNullHandle(widths_block)) {
         // Without its blocks the window cannot be a table: refuse it, keeping nothing.
         FreeBlock(record_block);
         FreeBlock(widths_block);
         return 0;
     }
-    SetWindowLong(hwnd, kRecordHandleLong, HandleToWord(record_block));
+    SetWindowLong(hwnd, core::kRecordHandleLong, HandleToWord(record_block));
     const win16::FarPtr<TABLEREC> record(GlobalLock(record_block).Address());
-    SetWindowLong(hwnd, kRecordLong, AsLong(record.Address()));
-    CacheRecord(hwnd, record);
-    nb.lpszText = NotifyTextAddress();
+    SetWindowLong(hwnd, core::kRecordLong, AsLong(record.Address()));
+    core::CacheRecord(hwnd, record);
+    nb.lpszText = core::NotifyTextAddress();
 
     TABLEREC& rec = *record;
     rec.lpColWidths = win16::FarPtr<int16_t>(GlobalLock(widths_block).Address());
-    SetWindowLong(hwnd, kColWidthsHandleLong, HandleToWord(widths_block));
-    rec.nColCapacity = kDefaultColCapacity;
+    SetWindowLong(hwnd, core::kColWidthsHandleLong, HandleToWord(widths_block));
+    rec.nColCapacity = core::kDefaultColCapacity;
     rec.hFont = HFONT{};
     rec.hpenHorzLines = HPEN{};
     rec.hpenVertLines = HPEN{};
@@ -116,10 +116,10 @@ LRESULT OnCreate(TABLEREC& rec, HWND hwnd)
     rec.nCtrlId = GetWindowWord(hwnd, GWW_ID);
     SetRowHeightFromFont(rec, hwnd);
     ReapplyWindowSize(hwnd);
-    if (!IsLive(hwnd, rec))
+    if (!core::IsLive(hwnd, rec))
         return 0;
     const HWND edit = edit::CreateEditWindow(hwnd);
-    if (IsLive(hwnd, rec))
+    if (core::IsLive(hwnd, rec))
         rec.hwndEdit = edit;
     return 0;
 }

@@ -1,6 +1,6 @@
 // WM_DESTROY and WM_NCDESTROY of a table: it lets go of everything it holds.
+#include "gr1620/core/record.h"
 #include "gr1620/frame/lifecycle.h"
-#include "gr1620/frame/record.h"
 
 #include "win16/gdi.h"
 #include "win16/kernel.h"
@@ -51,10 +51,10 @@ LRESULT OnNcDestroy(TABLEREC& rec, HWND hwnd)
 {
     // The bars are told while the record still exists; either may call back into the grid.
     UnlinkHeading(rec.hwndColHeading);
-    if (!IsLive(hwnd, rec))
+    if (!core::IsLive(hwnd, rec))
         return 0;
     UnlinkHeading(rec.hwndRowHeading);
-    if (!IsLive(hwnd, rec))
+    if (!core::IsLive(hwnd, rec))
         return 0;
 
     // The cache block is freed by its handle, so that a record whose fCacheOn an application
@@ -63,14 +63,14 @@ LRESULT OnNcDestroy(TABLEREC& rec, HWND hwnd)
     // Pens that WM_DESTROY did not delete (a hook swallowed it) go now.
     DeleteFramePens(rec);
 
-    const HGLOBAL record_block = BlockOfLong(hwnd, kRecordHandleLong);
-    const HGLOBAL widths_block = BlockOfLong(hwnd, kColWidthsHandleLong);
-    SetWindowLong(hwnd, kRecordHandleLong, 0);
-    SetWindowLong(hwnd, kRecordLong, 0);
-    SetWindowLong(hwnd, kColWidthsHandleLong, 0);
+    const HGLOBAL record_block = BlockOfLong(hwnd, core::kRecordHandleLong);
+    const HGLOBAL widths_block = BlockOfLong(hwnd, core::kColWidthsHandleLong);
+    SetWindowLong(hwnd, core::kRecordHandleLong, 0);
+    SetWindowLong(hwnd, core::kRecordLong, 0);
+    SetWindowLong(hwnd, core::kColWidthsHandleLong, 0);
     FreeLockedBlock(record_block); // rec is gone from here on
     FreeLockedBlock(widths_block);
-    EmptyRecordCache();
+    core::EmptyRecordCache();
     return 0;
 }
 

@@ -5,8 +5,8 @@
 // that instance with TB_INITTABLE first. Nothing is ever unregistered.
 #include "gr1620.h"
 
-#include "gr1620/frame/library_data.h"
-#include "gr1620/frame/record.h"
+#include "gr1620/core/library_data.h"
+#include "gr1620/core/record.h"
 
 #include "win16/user.h"
 
@@ -24,7 +24,7 @@ BOOL RegisterGridClasses(HINSTANCE instance)
     wc.style = kTableClassStyle;
     wc.lpfnWndProc = MAINTABLEPROC;
     wc.cbClsExtra = 0;
-    wc.cbWndExtra = gr1620::frame::kTableWindowExtra;
+    wc.cbWndExtra = gr1620::core::kTableWindowExtra;
     wc.hInstance = instance;
     wc.hCursor = LoadCursor(HINSTANCE{}, IDC_ARROW);
     // No background brush: the table paints its whole client area itself.
@@ -40,7 +40,7 @@ BOOL RegisterGridClasses(HINSTANCE instance)
 
 int16_t LibMain(HINSTANCE hInstance, WORD, WORD, LPSTR)
 {
-    if (!gr1620::frame::AttachLibraryData(hInstance))
+    if (!gr1620::core::AttachLibraryData(hInstance))
         return 0;
     // The library stays loaded whatever the registration answers.
     RegisterGridClasses(hInstance);

@@ -1,6 +1,6 @@
 // WM_SETFONT and WM_GETFONT, and the text height that makes the row height.
+#include "gr1620/core/record.h"
 #include "gr1620/frame/lifecycle.h"
-#include "gr1620/frame/record.h"
 
 #include "win16/gdi.h"
 #include "win16/user.h"
@@ -41,7 +41,7 @@ LRESULT OnSetFont(TABLEREC& rec, HWND hwnd, WPARAM wParam)
     SetRowHeightFromFont(rec, hwnd);
     RECT client{};
     GetClientRect(hwnd, &client);
-    rec.nVisibleRows = TruncateToInt16(client.bottom / RowHeightDivisor(rec));
+    rec.nVisibleRows = TruncateToInt16(client.bottom / core::RowHeightDivisor(rec));
     ReapplyWindowSize(hwnd);
     return 0;
 }

@@ -1,5 +1,12 @@
 // MAINTABLEPROC, the one window procedure of the class "TAVGR1620", and the map of the library's
-// window procedures.
+// window procedures and of its folders.
+//
+//   Folders: core/ holds what every subsystem shares (the record and its access, the notification
+//   senders, the library's data segment); frame/ holds the entry, the registration, the dispatch
+//   and the lifecycle; every other folder is a subsystem (edit/, input/, messages/, ...). The
+//   includes run one way: a subsystem includes core/, its own folder and the public headers only;
+//   core/ includes itself and the public headers only; only frame/ includes subsystems. The test
+//   gr1620_include_rule refuses an include that breaks this.
 //
 //   MAINTABLEPROC (export 1), by the low word of GWL_STYLE on every message:
 //     TBS_HEADING clear                  TableProc                  frame/table_proc.cpp
@@ -8,7 +15,7 @@
 //   A table ignores TBS_BUTTONFACE and TBS_ROWHEADING; until the heading procedures exist, both
 //   kinds of bar go to DefWindowProc.
 //
-//   TableProc: the record through window long 4 and the one-entry cache (frame/record.h), the
+//   TableProc: the record through window long 4 and the one-entry cache (core/record.h), the
 //   message hook (TBN_HOOK), then the message map:
 //     WM_NCCREATE, WM_CREATE                         frame/create.cpp
 //     WM_WINDOWPOSCHANGING, WM_SIZE                  frame/size.cpp, input/vertical_range.cpp
@@ -33,7 +40,7 @@
 //   when it could not be made. Its WM_COMMAND codes come back through the table's WM_COMMAND.
 //
 //   Library-wide state, the notification block among it, lives in the library's data segment
-//   (frame/library_data.h); the notification senders are in frame/notify.h.
+//   (core/library_data.h); the notification senders are in core/notify.h.
 #include "gr1620.h"
 
 #include "gr1620/frame/table_proc.h"

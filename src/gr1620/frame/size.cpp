@@ -4,8 +4,8 @@
 // snapped to (nSnapRowHeight). When the row height has changed since (a new font, padding or row
 // height), the next snap starts again from the height asked for, not from the snapped one, so a
 // font that is set and then set back gives the first height again exactly.
+#include "gr1620/core/record.h"
 #include "gr1620/frame/lifecycle.h"
-#include "gr1620/frame/record.h"
 #include "gr1620/input/vertical_range.h"
 
 #include "win16/user.h"
@@ -47,7 +47,7 @@ LRESULT OnWindowPosChanging(TABLEREC& rec, HWND hwnd, LPARAM lParam)
     const int32_t nonclient = (window.bottom - window.top) - client.bottom;
     // A height below the frame's leaves no rows: the window is exactly as high as its frame.
     const int32_t available = std::max<int32_t>(pos.cy - nonclient, 0);
-    const int16_t row = RowHeightDivisor(rec);
+    const int16_t row = core::RowHeightDivisor(rec);
     const int32_t whole_rows = available - available % row;
     pos.cy = TruncateToInt16(whole_rows + nonclient);
     rec.nVisibleRows = TruncateToInt16(whole_rows / row);
@@ -57,7 +57,7 @@ LRESULT OnWindowPosChanging(TABLEREC& rec, HWND hwnd, LPARAM lParam)
 LRESULT OnSize(TABLEREC& rec, HWND hwnd)
 {
     GetClientRect(hwnd, &rec.rcClient);
-    rec.nVisibleRows = TruncateToInt16(rec.rcClient.bottom / RowHeightDivisor(rec));
+    rec.nVisibleRows = TruncateToInt16(rec.rcClient.bottom / core::RowHeightDivisor(rec));
     input::SetVerticalRange(rec);
     InvalidateRect(hwnd, nullptr, FALSE);
     return 0;

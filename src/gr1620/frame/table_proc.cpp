@@ -4,11 +4,11 @@
 // owns the message. Everything else goes to DefWindowProc with the values the hook left.
 #include "gr1620/frame/table_proc.h"
 
+#include "gr1620/core/library_data.h"
+#include "gr1620/core/notify.h"
+#include "gr1620/core/record.h"
 #include "gr1620/frame/child_command.h"
-#include "gr1620/frame/library_data.h"
 #include "gr1620/frame/lifecycle.h"
-#include "gr1620/frame/notify.h"
-#include "gr1620/frame/record.h"
 #include "gr1620/messages/queries.h"
 
 #include "win16/user.h"
@@ -35,8 +35,8 @@ bool PassHook(TableCall& c, TBNOTIFY& nb)
     nb.wCode = c.msg;
     nb.wData = SignedWord(c.wParam);
     nb.lData = c.lParam;
-    SendNotification(*c.rec, TBN_HOOK);
-    if (!IsLive(c.hwnd, *c.rec))
+    core::SendNotification(*c.rec, TBN_HOOK);
+    if (!core::IsLive(c.hwnd, *c.rec))
         return false;
     // The parent sees the table's end but cannot call it off: a WM_NCDESTROY it swallowed or
     // rewrote would leave the table's blocks and pens behind when the window goes.
@@ -53,7 +53,7 @@ bool PassHook(TableCall& c, TBNOTIFY& nb)
 LRESULT WithoutRecord(const TableCall& c)
 {
     if (c.msg == WM_NCDESTROY)
-        EmptyRecordCache();
+        core::EmptyRecordCache();
     return DefWindowProc(c.hwnd, c.msg, c.wParam, c.lParam);
 }
 
@@ -61,8 +61,8 @@ LRESULT WithoutRecord(const TableCall& c)
 
 LRESULT TableProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    TBNOTIFY& nb = Library().notify;
-    TableCall c{hwnd, msg, wParam, lParam, CachedRecordOf(hwnd)};
+    TBNOTIFY& nb = core::Library().notify;
+    TableCall c{hwnd, msg, wParam, lParam, core::CachedRecordOf(hwnd)};
     if (!PassHook(c, nb))
         return 0;
     if (!c.rec && c.msg != WM_NCCREATE)

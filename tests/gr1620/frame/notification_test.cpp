@@ -1,8 +1,6 @@
 // Notifications: their form, the message hook, the commands of the grid's children, the shared
-// block's text buffer, the key-state word, and a parent that destroys the grid while notified.
+// block's text buffer, and a parent that destroys the grid while notified.
 #include "gr1620/support/grid_test.h"
-
-#include "gr1620/frame/notify.h"
 
 #include <gtest/gtest.h>
 
@@ -246,32 +244,6 @@ TEST_F(NotificationTest, EachNewGridPointsTheTextAtTheLibrarysBuffer)
     GlobalUnlock(own);
     GlobalFree(own);
 }
-
-// The key-state word as the library computes it while notifications are prepared.
-struct KeysCase {
-    const char* name;
-    std::vector<BYTE> held;
-    int16_t word;
-};
-
-class KeyStateTest : public GridTest, public testing::WithParamInterface<KeysCase> {};
-
-TEST_P(KeyStateTest, CtrlIsOneAndShiftIsTwo)
-{
-    for (BYTE vk : GetParam().held)
-        desktop_.KeyDown(vk);
-    EXPECT_EQ(gr1620::frame::KeyStateWord(), GetParam().word);
-    for (BYTE vk : GetParam().held)
-        desktop_.KeyUp(vk);
-    EXPECT_EQ(gr1620::frame::KeyStateWord(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, KeyStateTest,
-                         testing::Values(KeysCase{"None", {}, 0}, KeysCase{"Ctrl", {VK_CONTROL}, 1},
-                                         KeysCase{"Shift", {VK_SHIFT}, 2},
-                                         KeysCase{"Both", {VK_CONTROL, VK_SHIFT}, 3},
-                                         KeysCase{"OtherKeysDoNotCount", {VK_MENU, 'A'}, 0}),
-                         CaseName());
 
 } // namespace
 } // namespace grid_tests

@@ -20,7 +20,7 @@
 #include "win16/far.h"
 #include "win16/types.h"
 
-namespace gr1620::frame {
+namespace gr1620::core {
 
 constexpr int16_t kRecordHandleLong = 0;
 constexpr int16_t kRecordLong = 4;
@@ -54,4 +54,4 @@ bool IsLive(HWND hwnd, const TABLEREC& rec);
 // or by an application writing the record); wherever it divides, a height below 1 counts as 1.
 int16_t RowHeightDivisor(const TABLEREC& rec);
 
-} // namespace gr1620::frame
+} // namespace gr1620::core

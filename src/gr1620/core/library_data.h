@@ -16,7 +16,7 @@
 
 #include <cstddef>
 
-namespace gr1620::frame {
+namespace gr1620::core {
 
 #pragma pack(push, 1)
 struct LibraryData {
@@ -42,4 +42,4 @@ LibraryData& Library();
 win16::FarPtr<TBNOTIFY> NotifyBlockAddress();
 LPSTR NotifyTextAddress();
 
-} // namespace gr1620::frame
+} // namespace gr1620::core

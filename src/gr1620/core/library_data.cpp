@@ -1,9 +1,9 @@
 // The library's data segment: see library_data.h.
-#include "gr1620/frame/library_data.h"
+#include "gr1620/core/library_data.h"
 
 #include "win16/module.h"
 
-namespace gr1620::frame {
+namespace gr1620::core {
 namespace {
 
 // The first buffer of a heap starts at its beginning, so the heap must hold the whole record.
@@ -44,4 +44,4 @@ LPSTR NotifyTextAddress()
     return LPSTR(FieldAddress(offsetof(LibraryData, notify_text)));
 }
 
-} // namespace gr1620::frame
+} // namespace gr1620::core

@@ -1,13 +1,13 @@
 // Finding a table's record: see record.h.
-#include "gr1620/frame/record.h"
+#include "gr1620/core/record.h"
 
-#include "gr1620/frame/library_data.h"
+#include "gr1620/core/library_data.h"
 
 #include "win16/user.h"
 
 #include <algorithm>
 
-namespace gr1620::frame {
+namespace gr1620::core {
 namespace {
 
 TABLEREC* Resolve(win16::FarPtr<TABLEREC> record)
@@ -52,4 +52,4 @@ int16_t RowHeightDivisor(const TABLEREC& rec)
     return std::max<int16_t>(rec.nRowHeight, 1);
 }
 
-} // namespace gr1620::frame
+} // namespace gr1620::core

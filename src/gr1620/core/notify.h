@@ -12,7 +12,7 @@
 
 #include "win16/types.h"
 
-namespace gr1620::frame {
+namespace gr1620::core {
 
 // The notification sender: every notification of a table but TBN_HOOK, with the code in wCode.
 void Notify(const TABLEREC& rec, const TBNOTIFY& nb);
@@ -24,4 +24,4 @@ void SendNotification(const TABLEREC& rec, UINT code);
 // down, kKeyStateShift while Shift is, as GetAsyncKeyState reports them now.
 int16_t KeyStateWord();
 
-} // namespace gr1620::frame
+} // namespace gr1620::core

@@ -1,9 +1,9 @@
 // The two notification senders and the key-state word: see notify.h.
-#include "gr1620/frame/notify.h"
+#include "gr1620/core/notify.h"
 
 #include "win16/user.h"
 
-namespace gr1620::frame {
+namespace gr1620::core {
 namespace {
 
 bool IsDown(BYTE vk)
@@ -37,4 +37,4 @@ int16_t KeyStateWord()
     return keys;
 }
 
-} // namespace gr1620::frame
+} // namespace gr1620::core
