@@ -4,7 +4,7 @@
 // reports the ratio (`vs_floor`: 1.0 is as fast as memory allows). `allocs_per_call` counts the
 // heap allocations made by the GDI calls once warm; the hot paths make none.
 #include "win16/gdi.h"
-#include "win16/gdi/surface.h"
+#include "win16/gdi/raster/surface.h"
 
 #include "allocation_count.h"
 

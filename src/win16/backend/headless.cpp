@@ -1,7 +1,7 @@
 #include "win16/backend/headless.h"
 
-#include "win16/user/input.h"
-#include "win16/user/message_box.h"
+#include "win16/user/dialog/message_box.h"
+#include "win16/user/input/system_queue.h"
 
 #include <algorithm>
 #include <cstdio>

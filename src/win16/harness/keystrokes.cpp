@@ -1,6 +1,6 @@
 #include "win16/harness/keystrokes.h"
 
-#include "win16/user/translate.h"
+#include "win16/user/input/translate_message.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // MessageSpy and CommandSpy.
 #include "win16/harness.h"
 
-#include "win16/user/messages.h"
+#include "win16/user/message/delivery.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 // harness::WindowClass: a class whose behaviour a test writes as a handler.
 #include "win16/harness.h"
 
-#include "win16/user/names.h"
+#include "win16/user/class/name_key.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "win16/gdi.h"
-#include "win16/gdi/surface.h"
+#include "win16/gdi/raster/surface.h"
 #include "win16/gdi_trace.h"
 
 #include <gtest/gtest.h>

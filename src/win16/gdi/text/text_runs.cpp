@@ -1,0 +1,93 @@
+// Text runs: glyph spans filled row by row inside each part of the clip.
+#include "win16/gdi/text/text_runs.h"
+
+#include "win16/gdi/raster/colors.h"
+#include "win16/gdi/raster/raster.h"
+
+#include <algorithm>
+
+namespace win16::gdi {
+namespace {
+
+void PaintGlyphs(DC& dc, FontInstance& font, std::string_view text, const int16_t* dx, int32_t left,
+                 int32_t baseline, const Box& part, uint32_t pixel)
+{
+    Surface& s = *dc.target;
+    int32_t pen = left;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const Glyph& g = font.GlyphOf(static_cast<uint8_t>(text[i]));
+        const int32_t gx = pen + g.left;
+        const int32_t gy = baseline - g.top;
+        pen += dx ? dx[i] : g.advance;
+        if (gx >= part.right || gx + g.width <= part.left || gy >= part.bottom ||
+            gy + g.rows <= part.top)
+            continue;
+        const int32_t first = std::max(0, part.top - gy);
+        const int32_t last = std::min<int32_t>(g.rows, part.bottom - gy);
+        const int32_t x0 = std::max(gx, part.left);
+        const int32_t n = std::min<int32_t>(gx + g.width, part.right) - x0;
+        for (int32_t r = first; r < last; ++r) {
+            uint32_t* dst = s.Row(gy + r) + x0;
+            const uint32_t* mask = font.MaskRow(g, r) + (x0 - gx);
+            for (int32_t k = 0; k < n; ++k)
+                dst[k] = (dst[k] & ~mask[k]) | (pixel & mask[k]);
+        }
+    }
+}
+
+void PaintLine(DC& dc, int32_t x0, int32_t x1, int32_t y, int32_t thickness, const TextPaint& paint)
+{
+    const Box line = Intersection({x0, y, x1, y + thickness}, paint.limit);
+    PatternArea(dc, line, kRopPatCopy, paint.text_pixel);
+}
+
+} // namespace
+
+TextPaint TextPaintOf(DC& dc)
+{
+    TextPaint p;
+    p.text_pixel = DevicePixel(*dc.target, dc.state.text_color);
+    p.bk_pixel = DevicePixel(*dc.target, dc.state.bk_color);
+    p.opaque_cells = dc.state.bk_mode == OPAQUE;
+    return p;
+}
+
+int32_t RunWidth(FontInstance& font, std::string_view text, const int16_t* dx)
+{
+    int32_t width = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        width += dx ? dx[i] : font.Advance(static_cast<uint8_t>(text[i]));
+    return width;
+}
+
+void PaintRun(DC& dc, FontObject& font_object, std::string_view text, const int16_t* dx,
+              int32_t left, int32_t top, const TextPaint& paint)
+{
+    FontInstance& font = RealizeFont(font_object);
+    const FaceMetrics& m = font.Metrics();
+    const int32_t width = RunWidth(font, text, dx);
+    if (paint.opaque_cells)
+        PatternArea(dc, Intersection({left, top, left + width, top + m.height}, paint.limit),
+                    kRopPatCopy, paint.bk_pixel);
+    // Glyphs may reach beyond their cells (accents, overhangs): the area is generous, the spans
+    // decide.
+    const Box reach{left - m.max_char_width, top - m.height, left + width + m.max_char_width,
+                    top + 2 * m.height};
+    const int32_t baseline = top + m.ascent;
+    ForEachClipped(dc, Intersection(reach, paint.limit), [&](const Box& part) {
+        PaintGlyphs(dc, font, text, dx, left, baseline, part, paint.text_pixel);
+    });
+    if (font_object.log.lfUnderline)
+        PaintUnderline(dc, font, left, left + width, top, paint);
+    if (font_object.log.lfStrikeOut)
+        PaintLine(dc, left, left + width, baseline - m.strikeout_offset, m.line_thickness, paint);
+}
+
+void PaintUnderline(DC& dc, FontInstance& font, int32_t x0, int32_t x1, int32_t top,
+                    const TextPaint& paint)
+{
+    const FaceMetrics& m = font.Metrics();
+    PaintLine(dc, x0, x1, top + m.ascent + m.underline_offset, m.line_thickness, paint);
+}
+
+} // namespace win16::gdi
