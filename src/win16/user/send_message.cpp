@@ -1,12 +1,41 @@
 // SendMessage, CallWindowProc, and the delivery every message goes through.
 //
 // One task: SendMessage is always a direct call of the window procedure.
+//
+// A procedure in the code of a library that has been freed no longer exists: calling it is a
+// fault that names the library.
+#include "win16/kernel/module_table.h"
+#include "win16/user/classes.h"
 #include "win16/user/messages.h"
 #include "win16/user/window.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace win16::user {
+namespace {
+
+[[noreturn]] void DeliveryFault(const std::string& what, UINT message, HWND hwnd)
+{
+    const Window* w = LookupWindow(hwnd);
+    std::fprintf(stderr, "win16: %s: message %04X to window %04X (class \"%s\")\n", what.c_str(),
+                 message, HandleToWord(hwnd), w && w->class_ ? w->class_->name_.c_str() : "?");
+    std::fflush(stderr);
+    std::abort();
+}
+
+void CheckProcExists(WNDPROC proc, UINT message, HWND hwnd)
+{
+    const std::string* library = kernel::FreedLibraryOfCode(reinterpret_cast<const void*>(proc));
+    if (!library)
+        return;
+    DeliveryFault("the window procedure of the freed library " + *library + " was called", message,
+                  hwnd);
+}
+
+} // namespace
 
 std::vector<harness::MessageSpy*>& SpyList::Spies()
 {
@@ -47,6 +76,7 @@ LRESULT DeliverMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (!w || !w->proc_)
         return 0;
     const WNDPROC proc = w->proc_;
+    CheckProcExists(proc, message, hwnd);
     if (SpyList::Spies().empty())
         return proc(hwnd, message, wParam, lParam);
     const auto entries = SpyList::Received(hwnd, message, wParam, lParam);
@@ -64,5 +94,8 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return proc ? proc(hwnd, message, wParam, lParam) : 0;
+    if (!proc)
+        return 0;
+    win16::user::CheckProcExists(proc, message, hwnd);
+    return proc(hwnd, message, wParam, lParam);
 }
