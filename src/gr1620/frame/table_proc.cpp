@@ -78,7 +78,7 @@ LRESULT TableProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SETFONT: return OnSetFont(*c.rec, hwnd, c.wParam);
     case WM_GETFONT: return OnGetFont(*c.rec);
     case TBM_GETFONT: return OnGetFont(*c.rec);
-    case WM_COMMAND: return OnCommand(*c.rec, nb, c.wParam, c.lParam);
+    case WM_COMMAND: return OnCommand(*c.rec, hwnd, nb, c.wParam, c.lParam);
     case WM_USER: return messages::OnQuery(*c.rec, hwnd, c.wParam);
     case TBM_GETNOTIFYBLOCK: return messages::OnGetNotifyBlock();
     default: return DefWindowProc(hwnd, c.msg, c.wParam, c.lParam);

@@ -1,6 +1,10 @@
 // SendMessage, CallWindowProc, and the delivery every message goes through.
 //
-// One task: SendMessage is always a direct call of the window procedure.
+// One task: SendMessage is always a direct call of the window procedure, on the one stack. A
+// task of Windows 3.1 ran out of stack long before a few thousand sends nested in each other
+// (two windows that answer each message by sending one back); here the nesting is bounded, and a
+// send beyond the bound is a fault that names the message and the window, where the host stack
+// would overflow without a word.
 //
 // A procedure in the code of a library that has been freed no longer exists: calling it is a
 // fault that names the library.
@@ -16,6 +20,16 @@
 
 namespace win16::user {
 namespace {
+
+int send_depth = 0;
+
+class SendDepth {
+public:
+    SendDepth() { ++send_depth; }
+    ~SendDepth() { --send_depth; }
+    SendDepth(const SendDepth&) = delete;
+    SendDepth& operator=(const SendDepth&) = delete;
+};
 
 [[noreturn]] void DeliveryFault(const std::string& what, UINT message, HWND hwnd)
 {
@@ -77,6 +91,11 @@ LRESULT DeliverMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     const WNDPROC proc = w->proc_;
     CheckProcExists(proc, message, hwnd);
+    if (send_depth >= kMaxSendDepth)
+        DeliveryFault("stack overflow: SendMessage nested more than " +
+                          std::to_string(kMaxSendDepth) + " deep",
+                      message, hwnd);
+    const SendDepth depth;
     if (SpyList::Spies().empty())
         return proc(hwnd, message, wParam, lParam);
     const auto entries = SpyList::Received(hwnd, message, wParam, lParam);

@@ -211,6 +211,81 @@ TEST_F(ChildCommandTest, OtherCodesOfTheEditWindowsIdSendNothing)
     EXPECT_TRUE(received_.empty());
 }
 
+// A parent that sends each notification back to the window it came from, as parents that reflect
+// notifications to their controls do: the table hears its own notification as a command from a
+// window that is not its child, and lets it be.
+TEST_F(ChildCommandTest, AParentThatReflectsEachNotificationBackReturns)
+{
+    const HWND grid = CreateGrid();
+    const HWND button = CreateButton(grid, 501);
+    std::vector<LRESULT> reflected;
+    on_notification_ = [&](const Received& r, TBNOTIFY&) {
+        reflected.push_back(
+            SendMessage(r.control, WM_COMMAND, r.id, MAKELPARAM(HandleToWord(r.control), r.code)));
+    };
+    EXPECT_EQ(SendMessage(grid, WM_COMMAND, 501, MAKELPARAM(HandleToWord(button), BN_CLICKED)), 1);
+    EXPECT_EQ(ReceivedOf(TBN_CHILDCOMMAND).size(), 1u);
+    EXPECT_EQ(received_.size(), 1u);
+    EXPECT_EQ(reflected, std::vector<LRESULT>{0}) << "the reflected command sends nothing";
+}
+
+// A table notified through hwndParent set to itself would hear each notification as a command:
+// its parent is told instead.
+TEST_F(ChildCommandTest, ASelfNotifyingGridReturnsAndItsParentIsTold)
+{
+    const HWND grid = CreateGrid();
+    const HWND button = CreateButton(grid, 501);
+    Record(grid).hwndParent = grid;
+    POINT pt{5, 5};
+    ClientToScreen(button, &pt);
+    desktop_.Click(pt);
+    const std::vector<Received> commands = ReceivedOf(TBN_CHILDCOMMAND);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].control, grid);
+    EXPECT_EQ(+commands[0].block.wData, 501);
+    EXPECT_EQ(Record(grid).hwndParent, grid) << "the record keeps what the application wrote";
+}
+
+// Commands whose window is not one of the table's own children.
+struct StrangerCase {
+    const char* name;
+    HWND (*window)(HWND grid, HWND parent, HWND button);
+};
+
+const StrangerCase kStrangers[] = {
+    {"TheGridItself", [](HWND grid, HWND, HWND) { return grid; }},
+    {"ItsParent", [](HWND, HWND parent, HWND) { return parent; }},
+    {"NoWindow", [](HWND, HWND, HWND) { return HWND{}; }},
+    {"NotAWindow", [](HWND, HWND, HWND) { return WordToHandle<HWND>(0xFFF0); }},
+    {"ASibling",
+     [](HWND, HWND parent, HWND) {
+         return CreateWindow(
+             "BUTTON", "", WS_CHILD | BS_PUSHBUTTON, 0, 0, 10, 10, parent, WordToHandle<HMENU>(501),
+             WordToHandle<HINSTANCE>(GetWindowWord(parent, GWW_HINSTANCE)), LPVOID(0));
+     }},
+    {"AGrandchild",
+     [](HWND, HWND, HWND button) {
+         return CreateWindow(
+             "BUTTON", "", WS_CHILD | BS_PUSHBUTTON, 0, 0, 10, 10, button, WordToHandle<HMENU>(501),
+             WordToHandle<HINSTANCE>(GetWindowWord(button, GWW_HINSTANCE)), LPVOID(0));
+     }},
+};
+
+class StrangerCommandTest : public ChildCommandTest,
+                            public testing::WithParamInterface<StrangerCase> {};
+
+TEST_P(StrangerCommandTest, IsIgnored)
+{
+    const HWND grid = CreateGrid();
+    const HWND button = CreateButton(grid, 501);
+    const HWND stranger = GetParam().window(grid, parent_, button);
+    EXPECT_EQ(SendMessage(grid, WM_COMMAND, 501, MAKELPARAM(HandleToWord(stranger), BN_CLICKED)),
+              0);
+    EXPECT_TRUE(received_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Strangers, StrangerCommandTest, testing::ValuesIn(kStrangers), CaseName());
+
 TEST_F(ChildCommandTest, AParentThatDestroysTheGridOnAChildsCommandIsSurvived)
 {
     const harness::Resources before = harness::Resources::Now();
