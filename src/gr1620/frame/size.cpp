@@ -32,6 +32,10 @@ LRESULT OnWindowPosChanging(TABLEREC& rec, HWND hwnd, LPARAM lParam)
     // Hiding, and moves that do not activate (MoveWindow among them), keep the height they ask.
     if (pos.flags & (SWP_HIDEWINDOW | SWP_NOACTIVATE))
         return 1;
+    // Without a size the window keeps its height, and cx and cy are whatever the caller left in
+    // them: nothing to snap, and no height asked for.
+    if (pos.flags & SWP_NOSIZE)
+        return 0;
     if (pos.cy < 2)
         return 0;
     if (rec.nSnapRowHeight == 0 || rec.nSnapRowHeight == rec.nRowHeight)
