@@ -137,6 +137,67 @@ TEST_F(NotificationTest, AParentThatDestroysTheGridInTheHookIsSurvived)
     EXPECT_EQ(harness::Resources::Now(), before);
 }
 
+// A parent that asks a hooked grid something while it answers TBN_HOOK: the grid it asks runs a
+// round trip of its own through the same block, and the outer message must survive it.
+struct NestedCase {
+    const char* name;
+    bool same_grid; // the parent asks the hooked grid itself, else a second hooked grid
+};
+
+class NestedHookTest : public NotificationTest, public testing::WithParamInterface<NestedCase> {};
+
+TEST_P(NestedHookTest, ATbmGetFontInsideTheHookKeepsTheFontChange)
+{
+    const HWND grid = CreateGrid();
+    const HWND other = CreateGrid(kChildGrid, 200, 100, kGridId + 1);
+    HookOn(grid);
+    HookOn(other);
+    const HWND asked = GetParam().same_grid ? grid : other;
+    std::vector<LRESULT> answers;
+    on_notification_ = [&](const Received& r, TBNOTIFY& nb) {
+        if (r.code == TBN_HOOK && r.control == grid && nb.wCode == WM_SETFONT)
+            answers.push_back(SendMessage(asked, TBM_GETFONT, 0, 0));
+    };
+    const HFONT font =
+        CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans");
+    SendMessage(grid, WM_SETFONT, HandleToWord(font), FALSE);
+
+    EXPECT_EQ(answers, std::vector<LRESULT>{0}) << "the nested TBM_GETFONT was answered";
+    const std::vector<UINT> nested = HookedMessages(asked);
+    EXPECT_EQ(std::count(nested.begin(), nested.end(), TBM_GETFONT), 1) << "and hooked";
+    EXPECT_EQ(Record(grid).hFont, font) << "the outer WM_SETFONT was not lost";
+    EXPECT_EQ(+Record(grid).nTextHeight, FontHeight(font));
+    DestroyWindow(grid);
+    DestroyWindow(other);
+    DeleteObject(font);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nested, NestedHookTest,
+                         testing::Values(NestedCase{"TheSameGrid", true},
+                                         NestedCase{"AnotherHookedGrid", false}),
+                         CaseName());
+
+// A round trip that is not inside another leaves the block as the parent left it.
+TEST_F(NotificationTest, AParentThatDoesNotNestFindsTheHookedTripleStillInTheBlock)
+{
+    const HWND grid = CreateGrid();
+    HookOn(grid);
+    EXPECT_EQ(SendMessage(grid, kUnlistedMessage, 0xBEEF, 0x12345678), 0);
+    EXPECT_EQ(Block().wCode, kUnlistedMessage);
+    EXPECT_EQ(+Block().wData, SignedWord(0xBEEF));
+    EXPECT_EQ(+Block().lData, 0x12345678);
+
+    on_notification_ = [](const Received& r, TBNOTIFY& nb) {
+        if (r.code == TBN_HOOK && nb.wCode == kUnlistedMessage) {
+            nb.wCode = kUnlistedMessage + 1;
+            nb.lData = 7;
+        }
+    };
+    SendMessage(grid, kUnlistedMessage, 0, 0);
+    EXPECT_EQ(Block().wCode, kUnlistedMessage + 1) << "the parent's answer stays";
+    EXPECT_EQ(+Block().lData, 7);
+}
+
 // A standard push button as a child of the grid: a click sends the grid BN_CLICKED.
 class ChildCommandTest : public GridTest {
 protected:
