@@ -311,6 +311,30 @@ TEST_F(EditChildTest, TheEditWindowIsAHiddenChildWithId123)
     EXPECT_FALSE(IsWindow(edit)) << "the edit window dies with its grid";
 }
 
+TEST_F(EditChildTest, ASecondWmCreateKeepsTheOneEditWindow)
+{
+    const harness::Resources before = harness::Resources::Now();
+    const HWND grid = CreateEditingGrid();
+    const HWND edit = Record(grid).hwndEdit;
+    ASSERT_TRUE(IsWindow(edit));
+    SendMessage(grid, WM_CREATE, 0, 0);
+    EXPECT_EQ(Record(grid).hwndEdit, edit);
+    EXPECT_EQ(GetWindow(grid, GW_CHILD), edit);
+    EXPECT_EQ(GetWindow(edit, GW_HWNDNEXT), HWND{}) << "no second edit window";
+
+    Record(grid).hwndEdit = HWND{}; // an application wrote the field
+    SendMessage(grid, WM_CREATE, 0, 0);
+    EXPECT_EQ(Record(grid).hwndEdit, edit) << "found again by its id";
+    EXPECT_EQ(GetWindow(edit, GW_HWNDNEXT), HWND{});
+
+    DestroyWindow(edit); // an application destroyed it: the next WM_CREATE makes another
+    SendMessage(grid, WM_CREATE, 0, 0);
+    EXPECT_TRUE(IsWindow(Record(grid).hwndEdit));
+    EXPECT_EQ(GetWindowWord(Record(grid).hwndEdit, GWW_ID), gr1620::kEditWindowId);
+    DestroyWindow(grid);
+    EXPECT_EQ(harness::Resources::Now(), before);
+}
+
 TEST_F(EditChildTest, AGridWhoseEditWindowCannotBeMadeWorksWithoutOne)
 {
     edit_class_.SetHandler([](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
@@ -342,13 +366,22 @@ TEST_F(LifecycleTest, TheFontIsTheApplicationsAndWmGetFontAnswersIt)
     DeleteObject(font);
 }
 
-TEST_F(LifecycleTest, ASecondWmNcCreateKeepsTheRecord)
+TEST_F(LifecycleTest, ASecondWmNcCreateKeepsTheRecordAndPointsTheTextBack)
 {
     const HWND grid = CreateGrid();
     const DWORD record = RecordAddress(grid).Address();
     const uint32_t blocks = win16::GlobalLiveBlocks();
+    TBNOTIFY& nb = Block();
+    const DWORD library_text = nb.lpszText.Address();
+    // A parent points the text at a buffer of its own, as it may for TBN_GETCELL.
+    const HGLOBAL own = GlobalAlloc(GHND, 64);
+    nb.lpszText = LPSTR(GlobalLock(own).Address());
+
     EXPECT_EQ(SendMessage(grid, WM_NCCREATE, 0, 0), 1);
     EXPECT_EQ(RecordAddress(grid).Address(), record);
+    EXPECT_EQ(nb.lpszText.Address(), library_text);
+    GlobalUnlock(own);
+    GlobalFree(own);
     EXPECT_EQ(win16::GlobalLiveBlocks(), blocks);
 }
 
