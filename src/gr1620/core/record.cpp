@@ -42,6 +42,11 @@ void EmptyRecordCache()
     CacheRecord(HWND{}, win16::FarPtr<TABLEREC>(0));
 }
 
+bool OwnsTableRecord(HWND hwnd)
+{
+    return GetWindowLong(hwnd, kRecordLong) != 0 && GetWindowLong(hwnd, kColWidthsHandleLong) != 0;
+}
+
 bool IsLive(HWND hwnd, const TABLEREC& rec)
 {
     // Asked of any window: long 4 of a window of another class is no far address of a record.

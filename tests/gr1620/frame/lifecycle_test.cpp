@@ -173,6 +173,36 @@ TEST_F(LifecycleTest, GridsDestroyedWithTheirParentLeaveNothing)
     EXPECT_EQ(harness::Resources::Now(), before);
 }
 
+// A live table whose style an application turns into a heading bar's: its messages go to the
+// heading procedure from then on, but its end still frees what the table holds.
+struct RestyleCase {
+    const char* name;
+    DWORD bits;
+};
+
+class RestyledTableTest : public LifecycleTest, public testing::WithParamInterface<RestyleCase> {};
+
+TEST_P(RestyledTableTest, ItsEndFreesTheRecordTheWidthsAndThePens)
+{
+    const harness::Resources before = harness::Resources::Now();
+    const HWND grid = CreateGrid();
+    ASSERT_EQ(SendMessage(grid, WM_USER, TBQ_ISTABLE, 0), 1);
+    SetWindowLong(grid, GWL_STYLE,
+                  AsLong(AsDword(GetWindowLong(grid, GWL_STYLE)) | GetParam().bits));
+    EXPECT_EQ(SendMessage(grid, WM_USER, TBQ_ISTABLE, 0), 0) << "no longer handled as a table";
+    DestroyWindow(grid);
+    EXPECT_EQ(harness::Resources::Now(), before);
+
+    const HWND next = CreateGrid(kChildGrid, 200, 100, kGridId + 1);
+    ASSERT_TRUE(IsWindow(next));
+    ExpectRecordInvariants(Record(next));
+}
+
+INSTANTIATE_TEST_SUITE_P(Restyles, RestyledTableTest,
+                         testing::Values(RestyleCase{"ColumnHeading", TBS_HEADING},
+                                         RestyleCase{"RowHeading", TBS_HEADING | TBS_ROWHEADING}),
+                         CaseName());
+
 TEST_F(LifecycleTest, AFailedAllocationRefusesTheWindowAndKeepsNothing)
 {
     // Exhaust the selectors, then give back one at a time: creation fails at the grid's
