@@ -62,7 +62,7 @@ LRESULT OnSize(TABLEREC& rec, HWND hwnd)
 {
     GetClientRect(hwnd, &rec.rcClient);
     rec.nVisibleRows = TruncateToInt16(rec.rcClient.bottom / core::RowHeightDivisor(rec));
-    input::SetVerticalRange(rec);
+    input::SetVerticalRange(rec, hwnd);
     InvalidateRect(hwnd, nullptr, FALSE);
     return 0;
 }
