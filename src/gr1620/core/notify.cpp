@@ -1,6 +1,8 @@
 // The two notification senders and the key-state word: see notify.h.
 #include "gr1620/core/notify.h"
 
+#include "gr1620/core/record.h"
+
 #include "win16/user.h"
 
 namespace gr1620::core {
@@ -9,6 +11,16 @@ namespace {
 bool IsDown(BYTE vk)
 {
     return (GetAsyncKeyState(vk) & 0x8000) != 0;
+}
+
+// The notification window, unless that is the table itself (TBM_SETNOTIFYWND given the table, or
+// hwndParent written so): a table that notified itself would hear its own notification as a
+// command and notify again without end, so its parent is told instead.
+HWND NotificationWindow(const TABLEREC& rec)
+{
+    if (IsLive(rec.hwndParent, rec))
+        return GetParent(rec.hwndParent);
+    return rec.hwndParent;
 }
 
 } // namespace
@@ -23,7 +35,7 @@ void Notify(const TABLEREC& rec, const TBNOTIFY& nb)
 
 void SendNotification(const TABLEREC& rec, UINT code)
 {
-    SendMessage(rec.hwndParent, WM_COMMAND, rec.nCtrlId,
+    SendMessage(NotificationWindow(rec), WM_COMMAND, rec.nCtrlId,
                 MAKELPARAM(HandleToWord(rec.hwndTable), code));
 }
 

@@ -1,8 +1,9 @@
 // Notifications: how a table tells its parent what happens and asks it for what it needs.
 //
 // A notification is WM_COMMAND sent to the record's hwndParent with wParam = nCtrlId and lParam =
-// MAKELONG(hwndTable, code). Its details travel in the library's one TBNOTIFY block: the caller
-// fills the fields its code names, leaves the others as the previous notification left them,
+// MAKELONG(hwndTable, code); a hwndParent that is the table itself is refused, and the table's
+// parent gets the notification instead. Its details travel in the library's one TBNOTIFY block: the
+// caller fills the fields its code names, leaves the others as the previous notification left them,
 // sends, and reads any answer back from the block as soon as the send returns, before it sends
 // anything else. The parent may send the grid (or any grid) messages, or destroy it, while it
 // handles the notification: see record.h on re-entrancy.

@@ -42,9 +42,16 @@ void EmptyRecordCache()
     CacheRecord(HWND{}, win16::FarPtr<TABLEREC>(0));
 }
 
+bool OwnsTableRecord(HWND hwnd)
+{
+    return GetWindowLong(hwnd, kRecordLong) != 0 && GetWindowLong(hwnd, kColWidthsHandleLong) != 0;
+}
+
 bool IsLive(HWND hwnd, const TABLEREC& rec)
 {
-    return IsWindow(hwnd) && RecordOf(hwnd) == &rec;
+    // Asked of any window: long 4 of a window of another class is no far address of a record.
+    const win16::FarPtr<TABLEREC> record(AsDword(GetWindowLong(hwnd, kRecordLong)));
+    return IsWindow(hwnd) && record.IsValid() && record.Get(1, "table record") == &rec;
 }
 
 int16_t RowHeightDivisor(const TABLEREC& rec)

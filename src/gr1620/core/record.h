@@ -47,7 +47,13 @@ TABLEREC* CachedRecordOf(HWND hwnd);
 void CacheRecord(HWND hwnd, win16::FarPtr<TABLEREC> record);
 void EmptyRecordCache();
 
-// Whether `rec` is still hwnd's record: the window exists and has not freed it.
+// Whether the window holds a table's record and column widths (a heading bar's record is of
+// another kind, and it has no column widths): its end must free them, whatever its style says by
+// then.
+bool OwnsTableRecord(HWND hwnd);
+
+// Whether `rec` is still hwnd's record: the window exists and has not freed it. Any window may be
+// asked, a window of another class among them (false).
 bool IsLive(HWND hwnd, const TABLEREC& rec);
 
 // nRowHeight as a divisor. The row height can be set to 0 or below (by the row-height messages,

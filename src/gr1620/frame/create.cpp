@@ -81,9 +81,11 @@ void FillColWidths(const TABLEREC& rec)
 LRESULT OnNcCreate(HWND hwnd, TBNOTIFY& nb)
 {
     // A second WM_NCCREATE (sent by an application, or made by a hook's rewrite) keeps the
-    // record the window has.
-    if (core::RecordOf(hwnd))
+    // record the window has, and points the text back at the library's buffer as the first did.
+    if (core::RecordOf(hwnd)) {
+        nb.lpszText = core::NotifyTextAddress();
         return 1;
+    }
     const HGLOBAL record_block = GlobalAlloc(GHND, sizeof(TABLEREC));
     const HGLOBAL widths_block = GlobalAlloc(GHND, core::ColWidthsBytes(core::kDefaultColCapacity));
     if (IsNullHandle(record_block) || IsNullHandle(widths_block)) {
@@ -118,7 +120,10 @@ LRESULT OnCreate(TABLEREC& rec, HWND hwnd)
     ReapplyWindowSize(hwnd);
     if (!core::IsLive(hwnd, rec))
         return 0;
-    const HWND edit = edit::CreateEditWindow(hwnd);
+    // A second WM_CREATE keeps the edit window the first made (found by its id, whatever
+    // hwndEdit holds by now): another would leave the first orphaned beside it.
+    const HWND kept = GetDlgItem(hwnd, kEditWindowId);
+    const HWND edit = IsNullHandle(kept) ? edit::CreateEditWindow(hwnd) : kept;
     if (core::IsLive(hwnd, rec))
         rec.hwndEdit = edit;
     return 0;

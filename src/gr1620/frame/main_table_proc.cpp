@@ -13,7 +13,8 @@
 //     TBS_HEADING                        column-heading procedure   headings/ (not built yet)
 //     TBS_HEADING | TBS_ROWHEADING       row-heading procedure      headings/ (not built yet)
 //   A table ignores TBS_BUTTONFACE and TBS_ROWHEADING; until the heading procedures exist, both
-//   kinds of bar go to DefWindowProc.
+//   kinds of bar go to DefWindowProc. Whatever the style says by then, the WM_NCDESTROY of a
+//   window that holds a table record goes to TableProc, which frees it.
 //
 //   TableProc: the record through window long 4 and the one-entry cache (core/record.h), the
 //   message hook (TBN_HOOK), then the message map:
@@ -43,14 +44,26 @@
 //   (core/library_data.h); the notification senders are in core/notify.h.
 #include "gr1620.h"
 
+#include "gr1620/core/record.h"
 #include "gr1620/frame/table_proc.h"
 
 #include "win16/user.h"
 
+namespace {
+
+// The WM_NCDESTROY of a table whose style was given TBS_HEADING while it lived: the table
+// procedure frees what the table holds, as it would have without the change.
+bool IsTableEnd(HWND hwnd, UINT msg)
+{
+    return msg == WM_NCDESTROY && gr1620::core::OwnsTableRecord(hwnd);
+}
+
+} // namespace
+
 LRESULT MAINTABLEPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     const WORD kind = LOWORD(AsDword(GetWindowLong(hwnd, GWL_STYLE)));
-    if (!(kind & TBS_HEADING))
+    if (!(kind & TBS_HEADING) || IsTableEnd(hwnd, msg))
         return gr1620::frame::TableProc(hwnd, msg, wParam, lParam);
     // FIXME: the column-heading and row-heading procedures (headings/).
     return DefWindowProc(hwnd, msg, wParam, lParam);

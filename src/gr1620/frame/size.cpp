@@ -32,6 +32,10 @@ LRESULT OnWindowPosChanging(TABLEREC& rec, HWND hwnd, LPARAM lParam)
     // Hiding, and moves that do not activate (MoveWindow among them), keep the height they ask.
     if (pos.flags & (SWP_HIDEWINDOW | SWP_NOACTIVATE))
         return 1;
+    // Without a size the window keeps its height, and cx and cy are whatever the caller left in
+    // them: nothing to snap, and no height asked for.
+    if (pos.flags & SWP_NOSIZE)
+        return 0;
     if (pos.cy < 2)
         return 0;
     if (rec.nSnapRowHeight == 0 || rec.nSnapRowHeight == rec.nRowHeight)
@@ -58,7 +62,7 @@ LRESULT OnSize(TABLEREC& rec, HWND hwnd)
 {
     GetClientRect(hwnd, &rec.rcClient);
     rec.nVisibleRows = TruncateToInt16(rec.rcClient.bottom / core::RowHeightDivisor(rec));
-    input::SetVerticalRange(rec);
+    input::SetVerticalRange(rec, hwnd);
     InvalidateRect(hwnd, nullptr, FALSE);
     return 0;
 }

@@ -28,24 +28,40 @@ struct TableCall {
 // first as TBN_HOOK, and the table goes on with the message number, wParam and lParam that the
 // parent left in the block; wCode 0 (WM_NULL) swallows the message. False when the window did not
 // survive the parent's handling.
+//
+// The block is one for all grids: a parent that sends a hooked grid a message while it answers
+// TBN_HOOK starts a round trip inside the first, whose triple it would overwrite. So a round trip
+// inside another gives back the triple it found once it has read its own answer; one that is not
+// inside another leaves the block as the parent left it.
 bool PassHook(TableCall& c, TBNOTIFY& nb)
 {
     if (!c.rec || c.msg == WM_NCCREATE || !c.rec->fHookMessages)
         return true;
+    int16_t& round_trips = core::Library().hook_round_trips;
+    const bool nested = round_trips > 0;
+    const UINT outer_code = nb.wCode;
+    const int16_t outer_data = nb.wData;
+    const int32_t outer_long = nb.lData;
     nb.wCode = c.msg;
     nb.wData = SignedWord(c.wParam);
     nb.lData = c.lParam;
+    ++round_trips;
     core::SendNotification(*c.rec, TBN_HOOK);
-    if (!core::IsLive(c.hwnd, *c.rec))
-        return false;
+    --round_trips;
+    const bool live = core::IsLive(c.hwnd, *c.rec);
     // The parent sees the table's end but cannot call it off: a WM_NCDESTROY it swallowed or
     // rewrote would leave the table's blocks and pens behind when the window goes.
-    if (c.msg == WM_NCDESTROY)
-        return true;
-    c.msg = nb.wCode;
-    c.wParam = TruncateToWord(nb.wData);
-    c.lParam = nb.lData;
-    return true;
+    if (live && c.msg != WM_NCDESTROY) {
+        c.msg = nb.wCode;
+        c.wParam = TruncateToWord(nb.wData);
+        c.lParam = nb.lData;
+    }
+    if (nested) {
+        nb.wCode = outer_code;
+        nb.wData = outer_data;
+        nb.lData = outer_long;
+    }
+    return live;
 }
 
 // Messages before WM_NCCREATE (WM_GETMINMAXINFO of a top-level grid), and any after a refused
@@ -78,7 +94,7 @@ LRESULT TableProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SETFONT: return OnSetFont(*c.rec, hwnd, c.wParam);
     case WM_GETFONT: return OnGetFont(*c.rec);
     case TBM_GETFONT: return OnGetFont(*c.rec);
-    case WM_COMMAND: return OnCommand(*c.rec, nb, c.wParam, c.lParam);
+    case WM_COMMAND: return OnCommand(*c.rec, hwnd, nb, c.wParam, c.lParam);
     case WM_USER: return messages::OnQuery(*c.rec, hwnd, c.wParam);
     case TBM_GETNOTIFYBLOCK: return messages::OnGetNotifyBlock();
     default: return DefWindowProc(hwnd, c.msg, c.wParam, c.lParam);

@@ -28,18 +28,18 @@ ScrollRange VerticalRange(TABLEREC& rec)
     return {0, static_cast<int16_t>(rec.lMaxTopRow)};
 }
 
-std::optional<ScrollRange> VerticalBarRange(const TABLEREC& rec, ScrollRange range)
+std::optional<ScrollRange> VerticalBarRange(const TABLEREC& rec, HWND hwnd, ScrollRange range)
 {
-    if (!(AsDword(GetWindowLong(rec.hwndTable, GWL_STYLE)) & WS_VSCROLL))
+    if (!(AsDword(GetWindowLong(hwnd, GWL_STYLE)) & WS_VSCROLL))
         return std::nullopt;
     return rec.fPropVScroll ? range : kThreePositionRange;
 }
 
-std::optional<ScrollRange> SetVerticalRange(TABLEREC& rec)
+std::optional<ScrollRange> SetVerticalRange(TABLEREC& rec, HWND hwnd)
 {
-    const std::optional<ScrollRange> bar = VerticalBarRange(rec, VerticalRange(rec));
+    const std::optional<ScrollRange> bar = VerticalBarRange(rec, hwnd, VerticalRange(rec));
     if (bar)
-        SetScrollRange(rec.hwndTable, SB_VERT, bar->min, bar->max, TRUE);
+        SetScrollRange(hwnd, SB_VERT, bar->min, bar->max, TRUE);
     return bar;
 }
 

@@ -24,13 +24,14 @@ struct ScrollRange {
 // range is 0 to 99 when it is above 100, 0 to lMaxTopRow from 1 to 100, and 0 to 1 at 0.
 ScrollRange VerticalRange(TABLEREC& rec);
 
-// The range setter's vertical case: what the table's vertical bar is given for `range`. The range
-// itself while the thumb follows the first visible row (fPropVScroll), 0 to 2 for the
-// three-position thumb; nothing for a table without WS_VSCROLL.
-std::optional<ScrollRange> VerticalBarRange(const TABLEREC& rec, ScrollRange range);
+// The range setter's vertical case: what the vertical bar of the table `hwnd` is given for
+// `range`. The range itself while the thumb follows the first visible row (fPropVScroll), 0 to 2
+// for the three-position thumb; nothing for a table without WS_VSCROLL. The table is the window
+// the message came to, not the record's hwndTable, which an application can write.
+std::optional<ScrollRange> VerticalBarRange(const TABLEREC& rec, HWND hwnd, ScrollRange range);
 
-// The vertical range update of a resize or a new row count: the rule, then the range setter.
-// Answers what the bar was given.
-std::optional<ScrollRange> SetVerticalRange(TABLEREC& rec);
+// The vertical range update of a resize or a new row count of the table `hwnd`: the rule, then
+// the range setter. Answers what the bar was given.
+std::optional<ScrollRange> SetVerticalRange(TABLEREC& rec, HWND hwnd);
 
 } // namespace gr1620::input

@@ -77,6 +77,16 @@ TEST_F(EntryTest, TbInitTableTwiceAnswersOneAndKeepsTheClassItHas)
     EXPECT_TRUE(IsWindow(CreateGrid(kChildGrid, 100, 60, kGridId + 1)));
 }
 
+// A class registered under the application's instance belongs to the application and outlives
+// the library; once the library is freed its procedure no longer exists.
+TEST_F(EntryTest, AGridCreatedAfterTheLibraryIsFreedIsAFaultNamingTheLibrary)
+{
+    FreeLibrary(library_);
+    WNDCLASS wc{};
+    ASSERT_TRUE(GetClassInfo(app_, gr1620::kTableClassName, &wc)) << "the application's class";
+    EXPECT_DEATH(CreateGrid(), "the window procedure of the freed library GR1620 was called");
+}
+
 // The kind of a window of the class comes from the low word of its style on every message.
 struct KindCase {
     const char* name;

@@ -173,6 +173,36 @@ TEST_F(LifecycleTest, GridsDestroyedWithTheirParentLeaveNothing)
     EXPECT_EQ(harness::Resources::Now(), before);
 }
 
+// A live table whose style an application turns into a heading bar's: its messages go to the
+// heading procedure from then on, but its end still frees what the table holds.
+struct RestyleCase {
+    const char* name;
+    DWORD bits;
+};
+
+class RestyledTableTest : public LifecycleTest, public testing::WithParamInterface<RestyleCase> {};
+
+TEST_P(RestyledTableTest, ItsEndFreesTheRecordTheWidthsAndThePens)
+{
+    const harness::Resources before = harness::Resources::Now();
+    const HWND grid = CreateGrid();
+    ASSERT_EQ(SendMessage(grid, WM_USER, TBQ_ISTABLE, 0), 1);
+    SetWindowLong(grid, GWL_STYLE,
+                  AsLong(AsDword(GetWindowLong(grid, GWL_STYLE)) | GetParam().bits));
+    EXPECT_EQ(SendMessage(grid, WM_USER, TBQ_ISTABLE, 0), 0) << "no longer handled as a table";
+    DestroyWindow(grid);
+    EXPECT_EQ(harness::Resources::Now(), before);
+
+    const HWND next = CreateGrid(kChildGrid, 200, 100, kGridId + 1);
+    ASSERT_TRUE(IsWindow(next));
+    ExpectRecordInvariants(Record(next));
+}
+
+INSTANTIATE_TEST_SUITE_P(Restyles, RestyledTableTest,
+                         testing::Values(RestyleCase{"ColumnHeading", TBS_HEADING},
+                                         RestyleCase{"RowHeading", TBS_HEADING | TBS_ROWHEADING}),
+                         CaseName());
+
 TEST_F(LifecycleTest, AFailedAllocationRefusesTheWindowAndKeepsNothing)
 {
     // Exhaust the selectors, then give back one at a time: creation fails at the grid's
@@ -311,6 +341,30 @@ TEST_F(EditChildTest, TheEditWindowIsAHiddenChildWithId123)
     EXPECT_FALSE(IsWindow(edit)) << "the edit window dies with its grid";
 }
 
+TEST_F(EditChildTest, ASecondWmCreateKeepsTheOneEditWindow)
+{
+    const harness::Resources before = harness::Resources::Now();
+    const HWND grid = CreateEditingGrid();
+    const HWND edit = Record(grid).hwndEdit;
+    ASSERT_TRUE(IsWindow(edit));
+    SendMessage(grid, WM_CREATE, 0, 0);
+    EXPECT_EQ(Record(grid).hwndEdit, edit);
+    EXPECT_EQ(GetWindow(grid, GW_CHILD), edit);
+    EXPECT_EQ(GetWindow(edit, GW_HWNDNEXT), HWND{}) << "no second edit window";
+
+    Record(grid).hwndEdit = HWND{}; // an application wrote the field
+    SendMessage(grid, WM_CREATE, 0, 0);
+    EXPECT_EQ(Record(grid).hwndEdit, edit) << "found again by its id";
+    EXPECT_EQ(GetWindow(edit, GW_HWNDNEXT), HWND{});
+
+    DestroyWindow(edit); // an application destroyed it: the next WM_CREATE makes another
+    SendMessage(grid, WM_CREATE, 0, 0);
+    EXPECT_TRUE(IsWindow(Record(grid).hwndEdit));
+    EXPECT_EQ(GetWindowWord(Record(grid).hwndEdit, GWW_ID), gr1620::kEditWindowId);
+    DestroyWindow(grid);
+    EXPECT_EQ(harness::Resources::Now(), before);
+}
+
 TEST_F(EditChildTest, AGridWhoseEditWindowCannotBeMadeWorksWithoutOne)
 {
     edit_class_.SetHandler([](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
@@ -342,13 +396,22 @@ TEST_F(LifecycleTest, TheFontIsTheApplicationsAndWmGetFontAnswersIt)
     DeleteObject(font);
 }
 
-TEST_F(LifecycleTest, ASecondWmNcCreateKeepsTheRecord)
+TEST_F(LifecycleTest, ASecondWmNcCreateKeepsTheRecordAndPointsTheTextBack)
 {
     const HWND grid = CreateGrid();
     const DWORD record = RecordAddress(grid).Address();
     const uint32_t blocks = win16::GlobalLiveBlocks();
+    TBNOTIFY& nb = Block();
+    const DWORD library_text = nb.lpszText.Address();
+    // A parent points the text at a buffer of its own, as it may for TBN_GETCELL.
+    const HGLOBAL own = GlobalAlloc(GHND, 64);
+    nb.lpszText = LPSTR(GlobalLock(own).Address());
+
     EXPECT_EQ(SendMessage(grid, WM_NCCREATE, 0, 0), 1);
     EXPECT_EQ(RecordAddress(grid).Address(), record);
+    EXPECT_EQ(nb.lpszText.Address(), library_text);
+    GlobalUnlock(own);
+    GlobalFree(own);
     EXPECT_EQ(win16::GlobalLiveBlocks(), blocks);
 }
 

@@ -78,11 +78,12 @@ TEST_F(VerticalRangeTest, TheBarIsGivenTheRangeOnlyWithWsVScroll)
     const HWND without_bar = CreateGrid(kChildGrid, 200, 100, kGridId + 1);
     TABLEREC& rec = Record(with_bar);
     const ScrollRange range{0, 40};
-    EXPECT_EQ(gr1620::input::VerticalBarRange(rec, range), range);
+    EXPECT_EQ(gr1620::input::VerticalBarRange(rec, with_bar, range), range);
     rec.fPropVScroll = 0;
-    EXPECT_EQ(gr1620::input::VerticalBarRange(rec, range), (ScrollRange{0, 2}))
+    EXPECT_EQ(gr1620::input::VerticalBarRange(rec, with_bar, range), (ScrollRange{0, 2}))
         << "the three-position thumb";
-    EXPECT_EQ(gr1620::input::VerticalBarRange(Record(without_bar), range), std::nullopt);
+    EXPECT_EQ(gr1620::input::VerticalBarRange(Record(without_bar), without_bar, range),
+              std::nullopt);
 }
 
 TEST_F(VerticalRangeTest, AResizeGivesTheScrollBarItsRange)
@@ -91,7 +92,8 @@ TEST_F(VerticalRangeTest, AResizeGivesTheScrollBarItsRange)
     const HWND grid = CreateGrid(kChildGrid | WS_VSCROLL, 200, 182);
     TABLEREC& rec = Record(grid);
     ASSERT_EQ(+rec.nVisibleRows, 10);
-    for (const auto& [rows, fprop, max] : {std::tuple{250, 1, 99}, {50, 1, 40}, {5, 1, 1}, {250, 0, 2}}) {
+    for (const auto& [rows, fprop, max] :
+         {std::tuple{250, 1, 99}, {50, 1, 40}, {5, 1, 1}, {250, 0, 2}}) {
         SCOPED_TRACE(testing::Message() << rows << " rows, fPropVScroll " << fprop);
         rec.lRowCount = rows;
         rec.fPropVScroll = static_cast<int16_t>(fprop);
@@ -104,6 +106,39 @@ TEST_F(VerticalRangeTest, AResizeGivesTheScrollBarItsRange)
         EXPECT_TRUE(AsDword(GetWindowLong(grid, GWL_STYLE)) & WS_VSCROLL) << "the bar stays";
     }
 }
+
+// hwndTable is a field an application can write: a resize still reads the style of, and gives
+// the range to, the grid that was resized.
+struct ImpostorCase {
+    const char* name;
+    DWORD impostor_style; // of the window the application wrote into hwndTable
+};
+
+class ImpostorTableTest : public VerticalRangeTest,
+                          public testing::WithParamInterface<ImpostorCase> {};
+
+TEST_P(ImpostorTableTest, AResizeSetsTheRangeOfTheGridItself)
+{
+    const HWND grid = CreateGrid(kChildGrid | WS_VSCROLL, 200, 182);
+    const HWND impostor = CreateGrid(GetParam().impostor_style, 200, 182, kGridId + 1);
+    TABLEREC& rec = Record(grid);
+    rec.hwndTable = impostor;
+    rec.lRowCount = 250;
+    SendMessage(grid, WM_SIZE, SIZE_RESTORED, 0);
+    int16_t lo = -1;
+    int16_t hi = -1;
+    GetScrollRange(grid, SB_VERT, &lo, &hi);
+    EXPECT_EQ(hi, 99) << "the grid's own bar";
+    GetScrollRange(impostor, SB_VERT, &lo, &hi);
+    EXPECT_EQ(hi, GetParam().impostor_style & WS_VSCROLL ? 1 : 0) << "the other window's stays";
+    rec.hwndTable = grid;
+    ExpectRecordInvariants(rec);
+}
+
+INSTANTIATE_TEST_SUITE_P(Impostors, ImpostorTableTest,
+                         testing::Values(ImpostorCase{"WithoutABar", kChildGrid},
+                                         ImpostorCase{"WithABar", kChildGrid | WS_VSCROLL}),
+                         CaseName());
 
 } // namespace
 } // namespace grid_tests

@@ -157,7 +157,9 @@ using namespace win16::user;
 
 ATOM RegisterClass(const WNDCLASS* wc)
 {
-    if (!IsValidDescription(wc))
+    // A class belongs to the module of its instance: a handle that names no live instance (or
+    // module), a freed library's among them, has none to give it.
+    if (!IsValidDescription(wc) || !win16::kernel::FindModule(HandleToWord(wc->hInstance)))
         return 0;
     const bool global = (wc->style & CS_GLOBALCLASS) != 0;
     const auto scope = global ? WindowClass::Scope::ApplicationGlobal : WindowClass::Scope::Local;

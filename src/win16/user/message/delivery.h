@@ -8,9 +8,13 @@
 
 namespace win16::user {
 
+// How many deliveries may be in progress, each inside the one before; the next is a fault.
+constexpr int kMaxSendDepth = 1000;
+
 // Calls hwnd's procedure as SendMessage and DispatchMessage do, telling the spies. 0 when hwnd
 // names no window. Nothing of the window is touched after the procedure returns: it may have
-// destroyed itself.
+// destroyed itself. A delivery nested deeper than kMaxSendDepth, or to a procedure of a freed
+// library, stops the program with a diagnostic.
 LRESULT DeliverMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The spies that watch deliveries. A spy adds itself when it is made and removes itself when it

@@ -1,12 +1,55 @@
 // SendMessage, CallWindowProc, and the delivery every message goes through.
 //
-// One task: SendMessage is always a direct call of the window procedure.
+// One task: SendMessage is always a direct call of the window procedure, on the one stack. A
+// task of Windows 3.1 ran out of stack long before a few thousand sends nested in each other
+// (two windows that answer each message by sending one back); here the nesting is bounded, and a
+// send beyond the bound is a fault that names the message and the window, where the host stack
+// would overflow without a word.
+//
+// A procedure in the code of a library that has been freed no longer exists: calling it is a
+// fault that names the library.
+#include "win16/kernel/module_table.h"
+#include "win16/user/class/class_table.h"
 #include "win16/user/message/delivery.h"
 #include "win16/user/window/window.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace win16::user {
+namespace {
+
+int send_depth = 0;
+
+class SendDepth {
+public:
+    SendDepth() { ++send_depth; }
+    ~SendDepth() { --send_depth; }
+    SendDepth(const SendDepth&) = delete;
+    SendDepth& operator=(const SendDepth&) = delete;
+};
+
+[[noreturn]] void DeliveryFault(const std::string& what, UINT message, HWND hwnd)
+{
+    const Window* w = LookupWindow(hwnd);
+    std::fprintf(stderr, "win16: %s: message %04X to window %04X (class \"%s\")\n", what.c_str(),
+                 message, HandleToWord(hwnd), w && w->class_ ? w->class_->name_.c_str() : "?");
+    std::fflush(stderr);
+    std::abort();
+}
+
+void CheckProcExists(WNDPROC proc, UINT message, HWND hwnd)
+{
+    const std::string* library = kernel::FreedLibraryOfCode(reinterpret_cast<const void*>(proc));
+    if (!library)
+        return;
+    DeliveryFault("the window procedure of the freed library " + *library + " was called", message,
+                  hwnd);
+}
+
+} // namespace
 
 std::vector<harness::MessageSpy*>& SpyList::Spies()
 {
@@ -47,6 +90,12 @@ LRESULT DeliverMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (!w || !w->proc_)
         return 0;
     const WNDPROC proc = w->proc_;
+    CheckProcExists(proc, message, hwnd);
+    if (send_depth >= kMaxSendDepth)
+        DeliveryFault("stack overflow: SendMessage nested more than " +
+                          std::to_string(kMaxSendDepth) + " deep",
+                      message, hwnd);
+    const SendDepth depth;
     if (SpyList::Spies().empty())
         return proc(hwnd, message, wParam, lParam);
     const auto entries = SpyList::Received(hwnd, message, wParam, lParam);
@@ -64,5 +113,8 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return proc ? proc(hwnd, message, wParam, lParam) : 0;
+    if (!proc)
+        return 0;
+    win16::user::CheckProcExists(proc, message, hwnd);
+    return proc(hwnd, message, wParam, lParam);
 }
