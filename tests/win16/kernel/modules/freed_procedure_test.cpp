@@ -2,8 +2,8 @@
 // instance with a library's procedure outlives the library (it belongs to the application's
 // module); what is left of the procedure is a fault that names the library, never a jump into
 // unloaded code. And RegisterClass takes the instance of a live module only.
-#include "win16/modules/lib/modproc.h"
-#include "win16/modules/support.h"
+#include "win16/kernel/modules/lib/modproc.h"
+#include "win16/kernel/modules/support.h"
 
 #include "win16/harness.h"
 #include "win16/module.h"

@@ -1,8 +1,8 @@
 // SendMessage nested in SendMessage: deliveries as deep as a task's stack allowed are made, and
 // one beyond is a fault that names the message and the window.
-#include "user_fixture.h"
+#include "win16/user/user_fixture.h"
 
-#include "win16/user/messages.h"
+#include "win16/user/message/delivery.h"
 
 namespace user_test {
 namespace {
