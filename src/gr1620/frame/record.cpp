@@ -42,6 +42,15 @@ void EmptyRecordCache()
     CacheRecord(HWND{}, win16::FarPtr<TABLEREC>(0));
 }
 
+TABLEREC* GridRecord(HWND hwnd)
+{
+    const win16::FarPtr<TABLEREC> record(AsDword(SendMessage(hwnd, WM_USER, TBQ_RECORD, 0)));
+    if (!record.IsValid())
+        return nullptr;
+    TABLEREC* rec = record.Get(1, "table record");
+    return rec->hwndTable == hwnd ? rec : nullptr;
+}
+
 bool IsLive(HWND hwnd, const TABLEREC& rec)
 {
     return IsWindow(hwnd) && RecordOf(hwnd) == &rec;

@@ -47,6 +47,12 @@ TABLEREC* CachedRecordOf(HWND hwnd);
 void CacheRecord(HWND hwnd, win16::FarPtr<TABLEREC> record);
 void EmptyRecordCache();
 
+// The record of a grid as an export reaches it: the TBQ_RECORD answer, when it designates a
+// whole record that belongs to hwnd (its hwndTable is hwnd); null for a heading bar, a window
+// of another class, or no window. The query passes the grid's message hook, so the parent may
+// run while it is answered.
+TABLEREC* GridRecord(HWND hwnd);
+
 // Whether `rec` is still hwnd's record: the window exists and has not freed it.
 bool IsLive(HWND hwnd, const TABLEREC& rec);
 

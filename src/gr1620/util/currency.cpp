@@ -17,7 +17,8 @@
 //   minus sign after the symbol.) An amount below zero that is cut to zero keeps its sign.
 #include "gr1620.h"
 
-#include "gr1620/util/format_text.h"
+#include "gr1620/frame/far_text.h"
+#include "gr1620/util/string_argument.h"
 
 #include <algorithm>
 #include <charconv>
@@ -89,11 +90,12 @@ private:
 int16_t TB_CURRENCYTOSTRING(LPSTR lpszOut, double dAmount, BOOL fGroup, LPCSTR lpszSymbol)
 {
     using namespace gr1620::util;
+    using gr1620::frame::PutFarText;
     const bool negative = dAmount < 0; // false for a not-a-number
     // The magnitude: negative amounts turned round, and negative zero and a negative
     // not-a-number without the sign bit that the conversion would write.
     const AmountText number(std::fabs(dAmount), fGroup != 0);
     const std::string_view symbol = FarString(lpszSymbol, "TB_CURRENCYTOSTRING symbol");
-    WriteText(lpszOut, {negative ? "-" : "", symbol, " ", number.Text()});
+    PutFarText(lpszOut, {negative ? "-" : "", symbol, " ", number.Text()});
     return 1;
 }

@@ -11,7 +11,8 @@
 // does, while orders 1 and 2 write any month as a number.
 #include "gr1620.h"
 
-#include "gr1620/util/format_text.h"
+#include "gr1620/frame/far_text.h"
+#include "gr1620/util/string_argument.h"
 
 #include <charconv>
 #include <string_view>
@@ -96,6 +97,7 @@ int16_t TB_DATETOSTRING(LPSTR lpszOut, int16_t nDay, int16_t nMonth, int16_t nYe
                         int16_t nFormat)
 {
     using namespace gr1620::util;
+    using gr1620::frame::PutFarText;
     const bool four_digits = (nFormat & gr1620::kDateFourDigitYear) != 0;
     const int16_t order = four_digits ? static_cast<int16_t>(nFormat & 15) : nFormat;
     const DateNumber dd = DateNumber::TwoDigits(nDay);
@@ -110,17 +112,17 @@ int16_t TB_DATETOSTRING(LPSTR lpszOut, int16_t nDay, int16_t nMonth, int16_t nYe
     const std::string_view sep = FarString(lpszSep, "TB_DATETOSTRING separator");
 
     switch (order) {
-    case gr1620::kDateDayMonthYear: WriteText(lpszOut, {day, sep, month, sep, year}); break;
-    case gr1620::kDateMonthDayYear: WriteText(lpszOut, {month, sep, day, sep, year}); break;
-    case gr1620::kDateDayMonYear: WriteText(lpszOut, {day, sep, mon, sep, year}); break;
-    case gr1620::kDateMonDayYear: WriteText(lpszOut, {mon, sep, day, sep, year}); break;
+    case gr1620::kDateDayMonthYear: PutFarText(lpszOut, {day, sep, month, sep, year}); break;
+    case gr1620::kDateMonthDayYear: PutFarText(lpszOut, {month, sep, day, sep, year}); break;
+    case gr1620::kDateDayMonYear: PutFarText(lpszOut, {day, sep, mon, sep, year}); break;
+    case gr1620::kDateMonDayYear: PutFarText(lpszOut, {mon, sep, day, sep, year}); break;
     case gr1620::kDateDayMonthNameYear:
-        WriteText(lpszOut, {day, " ", month_name, sep, " ", year});
+        PutFarText(lpszOut, {day, " ", month_name, sep, " ", year});
         break;
     case gr1620::kDateMonthNameDayYear:
-        WriteText(lpszOut, {month_name, " ", day, sep, " ", year});
+        PutFarText(lpszOut, {month_name, " ", day, sep, " ", year});
         break;
-    default: WriteText(lpszOut, {year}); break;
+    default: PutFarText(lpszOut, {year}); break;
     }
     return 1;
 }
