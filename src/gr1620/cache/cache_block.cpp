@@ -34,9 +34,11 @@ std::span<char> CacheView::TextArea(int16_t k) const
 int16_t CacheView::Find(int16_t col, int32_t row) const
 {
     // A free entry holds no cell, not even the cell (-1, -1).
+    const TBCACHEKEY wanted{col, row};
+    if (IsFree(wanted))
+        return -1;
     for (int16_t k = 0; k < slots_; ++k) {
-        const TBCACHEKEY& key = index_[k];
-        if (key.nCol == col && key.lRow == row && !IsFree(key))
+        if (index_[k].nCol == col && index_[k].lRow == row)
             return k;
     }
     return -1;
