@@ -15,6 +15,8 @@
 //   never with a sign: a not-a-number is not below 0;
 // - negative zero is zero: "$ 0.00". (The conversion writes it "-0.000000", which would put a
 //   minus sign after the symbol.) An amount below zero that is cut to zero keeps its sign.
+// A null symbol is the empty one. The text goes into the caller's buffer only whole, when it
+// fits before the end of the buffer's segment (frame/far_text.h); else the empty string does.
 #include "gr1620.h"
 
 #include "gr1620/frame/far_text.h"

@@ -7,8 +7,10 @@
 // The day, the month and the year are not checked: every 16-bit value is written by the number
 // rules below, which have their odd corners (a negative day -3 is "0-3"; a year of 10000 or more
 // is "10000"). The month names come from tables of 13 entries whose entry 0 is empty; a month
-// outside 0 to 12 has the empty name too, so order 3 of month 13 reads "05--1996" just as month 0
-// does, while orders 1 and 2 write any month as a number.
+// outside 0 to 12 has the empty name too, so order 3 of month 13 reads "05--96" just as month 0
+// does, while orders 1 and 2 write any month as a number. A null separator is the empty one.
+// The text goes into the caller's buffer only whole, when it fits before the end of the
+// buffer's segment (frame/far_text.h); else the empty string does.
 #include "gr1620.h"
 
 #include "gr1620/frame/far_text.h"
