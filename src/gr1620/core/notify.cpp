@@ -25,12 +25,12 @@ HWND NotificationWindow(const TABLEREC& rec)
 
 } // namespace
 
-void Notify(const TABLEREC& rec, const TBNOTIFY& nb)
+void Notify(const TABLEREC& rec, TBNOTIFY& nb)
 {
-    // FIXME: while fCacheOn is set, TBN_GETCELL is to go through the cell cache, which prefills
-    // the block from its store; the library has no cell cache yet, so every code goes straight
-    // to the parent.
-    SendNotification(rec, nb.wCode);
+    if (rec.fCacheOn != 0 && nb.wCode == TBN_GETCELL)
+        cache::ServeFromCache(rec, nb);
+    else
+        SendNotification(rec, nb.wCode);
 }
 
 void SendNotification(const TABLEREC& rec, UINT code)

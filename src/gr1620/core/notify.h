@@ -16,7 +16,9 @@
 namespace gr1620::core {
 
 // The notification sender: every notification of a table but TBN_HOOK, with the code in wCode.
-void Notify(const TABLEREC& rec, const TBNOTIFY& nb);
+// While the grid has a cell cache (fCacheOn), a TBN_GETCELL goes through the cache instead,
+// which may prefill the block before the parent sees the request.
+void Notify(const TABLEREC& rec, TBNOTIFY& nb);
 
 // The plain sender: `code` as given, whatever wCode holds (TBN_HOOK, whose wCode is the message).
 void SendNotification(const TABLEREC& rec, UINT code);
@@ -26,3 +28,13 @@ void SendNotification(const TABLEREC& rec, UINT code);
 int16_t KeyStateWord();
 
 } // namespace gr1620::core
+
+namespace gr1620::cache {
+
+// The cell cache's side of the sender (cache/cell_cache.cpp): answers the request in the block
+// from the cache, or asks the parent with the plain sender and remembers its answer. Declared
+// here, with the sender that calls it, so that every subsystem reaches the cache through the
+// sender alone.
+void ServeFromCache(const TABLEREC& rec, TBNOTIFY& nb);
+
+} // namespace gr1620::cache

@@ -47,6 +47,16 @@ bool OwnsTableRecord(HWND hwnd)
     return GetWindowLong(hwnd, kRecordLong) != 0 && GetWindowLong(hwnd, kColWidthsHandleLong) != 0;
 }
 
+
+TABLEREC* GridRecord(HWND hwnd)
+{
+    const win16::FarPtr<TABLEREC> record(AsDword(SendMessage(hwnd, WM_USER, TBQ_RECORD, 0)));
+    if (!record.IsValid())
+        return nullptr;
+    TABLEREC* rec = record.Get(1, "table record");
+    return rec->hwndTable == hwnd ? rec : nullptr;
+}
+
 bool IsLive(HWND hwnd, const TABLEREC& rec)
 {
     // Asked of any window: long 4 of a window of another class is no far address of a record.

@@ -47,6 +47,12 @@ TABLEREC* CachedRecordOf(HWND hwnd);
 void CacheRecord(HWND hwnd, win16::FarPtr<TABLEREC> record);
 void EmptyRecordCache();
 
+// The record of a grid as an export reaches it: the TBQ_RECORD answer, when it designates a
+// whole record that belongs to hwnd (its hwndTable is hwnd); null for a heading bar, a window
+// of another class, or no window. The query passes the grid's message hook, so the parent may
+// run while it is answered.
+TABLEREC* GridRecord(HWND hwnd);
+
 // Whether the window holds a table's record and column widths (a heading bar's record is of
 // another kind, and it has no column widths): its end must free them, whatever its style says by
 // then.

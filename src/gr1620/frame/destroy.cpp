@@ -1,4 +1,5 @@
 // WM_DESTROY and WM_NCDESTROY of a table: it lets go of everything it holds.
+#include "gr1620/cache/cache_life.h"
 #include "gr1620/core/record.h"
 #include "gr1620/frame/lifecycle.h"
 
@@ -57,9 +58,7 @@ LRESULT OnNcDestroy(TABLEREC& rec, HWND hwnd)
     if (!core::IsLive(hwnd, rec))
         return 0;
 
-    // The cache block is freed by its handle, so that a record whose fCacheOn an application
-    // cleared does not leak it.
-    FreeLockedBlock(rec.hCache);
+    cache::FreeCache(rec);
     // Pens that WM_DESTROY did not delete (a hook swallowed it) go now.
     DeleteFramePens(rec);
 
