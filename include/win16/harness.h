@@ -190,6 +190,7 @@ private:
     POINT scripted_mouse_{};
     std::optional<int16_t> quit_code_;
     std::function<bool(MSG*)> filter_;
+    mutable std::vector<MessageBoxRecord> boxes_;
 };
 
 // What an application holds of the platform's resources: a snapshot before and one after a test

@@ -8,17 +8,26 @@
 // A loop that polls with nothing scheduled would wait forever. After a bound of virtual time
 // spent polling an empty queue with no input and no timer ahead (the modal-loop limit), or a
 // much longer bound with timers ahead but no input (a drag loop with a blinking caret, say), the
-// backend stops the program with a diagnostic instead of hanging.
+// poll answers a stall, and USER stops the program with a diagnostic instead of hanging.
 #pragma once
 
 #include "win16/backend/backend.h"
 #include "win16/backend/clock.h"
-#include "win16/harness.h"
 
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace win16::backend {
+
+// A message box the application showed, and the answer it got.
+struct MessageBoxRecord {
+    HWND owner{};
+    std::string text;
+    std::string caption;
+    UINT type = 0;
+    int16_t answer = 0;
+};
 
 class HeadlessBackend final : public Backend {
 public:
@@ -27,10 +36,11 @@ public:
     static constexpr DWORD kInputStarvedLimit = 10 * 60 * 1000;
 
     DWORD Now() const override { return clock_.Now(); }
-    void DeliverDueInput() override;
-    void IdlePoll(std::optional<DWORD> next_timer) override;
+    std::optional<HardwareEvent> TakeDueInput() override;
+    std::optional<Stall> IdlePoll(std::optional<DWORD> next_timer) override;
     void MessageRetrieved() override { quiet_ms_ = 0; }
-    int16_t ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
+    int16_t ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type,
+                           int16_t default_answer) override;
 
     // The script. Events are kept in time order; events of equal time keep their order.
     void Schedule(const HardwareEvent& event);
@@ -39,18 +49,17 @@ public:
     void AdvanceTo(DWORD t);
     void SetModalLoopLimit(DWORD ms) { modal_limit_ = ms; }
 
-    const std::vector<harness::MessageBoxRecord>& MessageBoxes() const { return boxes_; }
+    // Boxes are answered with the queued answers first, then with their default buttons.
+    const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
     void QueueAnswer(int16_t id) { answers_.push_back(id); }
 
 private:
-    [[noreturn]] void ModalLoopFault(DWORD ms, const char* why) const;
-
     VirtualClock clock_;
     std::deque<HardwareEvent> schedule_;
     DWORD modal_limit_ = kDefaultModalLoopLimit;
     DWORD quiet_ms_ = 0;   // polled empty with nothing at all ahead
     DWORD starved_ms_ = 0; // polled empty with no input ahead
-    std::vector<harness::MessageBoxRecord> boxes_;
+    std::vector<MessageBoxRecord> boxes_;
     std::deque<int16_t> answers_;
 };
 

@@ -293,7 +293,12 @@ void Desktop::SetModalLoopLimit(DWORD ms)
 
 const std::vector<MessageBoxRecord>& Desktop::MessageBoxes() const
 {
-    return Headless().MessageBoxes();
+    // The backend's records, copied over as they come, so that references stay the harness's.
+    const auto& shown = Headless().MessageBoxes();
+    for (std::size_t i = boxes_.size(); i < shown.size(); ++i)
+        boxes_.push_back({shown[i].owner, shown[i].text, shown[i].caption, shown[i].type,
+                          shown[i].answer});
+    return boxes_;
 }
 
 void Desktop::AnswerNextMessageBox(int16_t id)
