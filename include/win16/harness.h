@@ -28,14 +28,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace win16::user {
-class SpyList;
-}
 
 namespace harness {
 
@@ -238,13 +235,15 @@ public:
     void Clear() { messages_.clear(); }
 
 private:
-    friend class win16::user::SpyList;
+    class Observer; // what USER tells of each delivery (spy.cpp)
+
     std::size_t Received(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void Returned(std::size_t index, LRESULT result);
 
     HWND only_{};
     bool all_ = true;
     std::vector<SpiedMessage> messages_;
+    std::unique_ptr<Observer> observer_;
 };
 
 // A WM_COMMAND notification as the parent received it (the Windows 3.1 packing: id in wParam,

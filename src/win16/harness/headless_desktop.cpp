@@ -7,12 +7,7 @@
 
 #include "win16/backend/headless.h"
 #include "win16/harness/keystrokes.h"
-#include "win16/user/class/application_instances.h"
-#include "win16/user/desktop/desktop_lifetime.h"
-#include "win16/user/input/key_state.h"
-#include "win16/user/input/system_queue.h"
-#include "win16/user/message/application_queue.h"
-#include "win16/user/message/timers.h"
+#include "win16/user/host/host_interface.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +31,13 @@ HeadlessBackend& Headless()
         std::abort();
     }
     return *backend;
+}
+
+POINT CursorNow()
+{
+    POINT pt;
+    GetCursorPos(&pt);
+    return pt;
 }
 
 BYTE ButtonKey(Button button)
@@ -125,14 +127,14 @@ private:
 
 Desktop::Desktop(int16_t width, int16_t height) : width_(width), height_(height)
 {
-    win16::user::StartDesktop(width, height, std::make_unique<HeadlessBackend>());
-    width_ = win16::user::DesktopWidth();
-    height_ = win16::user::DesktopHeight();
+    win16::host::StartDesktop(width, height, std::make_unique<HeadlessBackend>());
+    width_ = win16::host::DesktopWidth();
+    height_ = win16::host::DesktopHeight();
 }
 
 Desktop::~Desktop()
 {
-    win16::user::EndDesktop();
+    win16::host::EndDesktop();
 }
 
 HWND Desktop::Root() const
@@ -140,9 +142,15 @@ HWND Desktop::Root() const
     return GetDesktopWindow();
 }
 
-COLORREF Desktop::Pixel(int16_t x, int16_t y) const { return win16::gdi::ScreenPixel(x, y); }
+COLORREF Desktop::Pixel(int16_t x, int16_t y) const
+{
+    return win16::gdi::ScreenPixel(x, y);
+}
 
-bool Desktop::WritePng(const char* path) const { return win16::gdi::WritePng(win16::gdi::CaptureScreen(), path); }
+bool Desktop::WritePng(const char* path) const
+{
+    return win16::gdi::WritePng(win16::gdi::CaptureScreen(), path);
+}
 
 bool Desktop::WritePng(const char* path, const RECT& area) const
 {
@@ -157,16 +165,14 @@ Resources Resources::Now()
 
 HINSTANCE Desktop::CreateInstance(const char* module_name)
 {
-    return win16::user::CreateApplicationInstance(module_name);
+    return win16::host::CreateDesktopInstance(module_name);
 }
 
 void Desktop::Schedule(const Script& script)
 {
     HeadlessBackend& backend = Headless();
-    const POINT mouse =
-        backend.HasScheduledInput() ? scripted_mouse_ : win16::user::CursorPosition();
-    Expander expander(backend.Now(), mouse, win16::user::IsAsyncToggled(VK_CAPITAL), width_,
-                      height_);
+    const POINT mouse = backend.HasScheduledInput() ? scripted_mouse_ : CursorNow();
+    Expander expander(backend.Now(), mouse, win16::host::IsKeyToggled(VK_CAPITAL), width_, height_);
     for (const InputEvent& e : script.Events())
         expander.Add(e);
     scripted_mouse_ = expander.Mouse();
@@ -236,7 +242,7 @@ DWORD Desktop::Now() const
 void Desktop::Pump()
 {
     MSG msg;
-    for (long n = 0; win16::user::RetrieveMessage(&msg, HWND{}, 0, 0, true); ++n) {
+    for (long n = 0; win16::host::TakeMessage(&msg); ++n) {
         if (n == kPumpLimit) {
             std::fprintf(stderr,
                          "harness: the queue is not idle after %ld messages (the last: %s to "
@@ -265,7 +271,7 @@ void Desktop::RunUntil(DWORD t)
     for (;;) {
         Pump();
         std::optional<DWORD> next = backend.NextEventTime();
-        const std::optional<DWORD> timer = win16::user::NextTimerDue();
+        const std::optional<DWORD> timer = win16::host::NextTimerDue();
         if (timer && (!next || *timer < *next))
             next = timer;
         if (!next || *next > t)
@@ -296,8 +302,8 @@ const std::vector<MessageBoxRecord>& Desktop::MessageBoxes() const
     // The backend's records, copied over as they come, so that references stay the harness's.
     const auto& shown = Headless().MessageBoxes();
     for (std::size_t i = boxes_.size(); i < shown.size(); ++i)
-        boxes_.push_back({shown[i].owner, shown[i].text, shown[i].caption, shown[i].type,
-                          shown[i].answer});
+        boxes_.push_back(
+            {shown[i].owner, shown[i].text, shown[i].caption, shown[i].type, shown[i].answer});
     return boxes_;
 }
 

@@ -1,6 +1,6 @@
 #include "win16/harness/keystrokes.h"
 
-#include "win16/user/input/translate_message.h"
+#include "win16/user/host/host_interface.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +11,7 @@ Keystroke KeystrokeFor(char ch)
 {
     for (int vk = 1; vk < 256; ++vk) {
         for (bool shift : {false, true}) {
-            const auto made = win16::user::CharacterOf(static_cast<BYTE>(vk), shift, false, false);
+            const auto made = win16::host::CharacterOf(static_cast<BYTE>(vk), shift);
             if (made && *made == ch)
                 return {static_cast<BYTE>(vk), shift, vk >= 'A' && vk <= 'Z'};
         }
