@@ -7,11 +7,10 @@
 
 #include "win16/backend/headless.h"
 #include "win16/harness/keystrokes.h"
+#include "win16/kernel/diagnostics.h"
 #include "win16/user/host/host_interface.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace harness {
 namespace {
@@ -26,10 +25,8 @@ constexpr long kPumpLimit = 200000;
 HeadlessBackend& Headless()
 {
     HeadlessBackend* backend = win16::backend::CurrentHeadless();
-    if (!backend) {
-        std::fprintf(stderr, "harness: the current desktop is not headless\n");
-        std::abort();
-    }
+    if (!backend)
+        win16::Fatal("harness: the current desktop is not headless");
     return *backend;
 }
 
@@ -244,13 +241,10 @@ void Desktop::Pump()
     MSG msg;
     for (long n = 0; win16::host::TakeMessage(&msg); ++n) {
         if (n == kPumpLimit) {
-            std::fprintf(stderr,
-                         "harness: the queue is not idle after %ld messages (the last: %s to "
-                         "window %04X); a handler that never validates or a message that posts "
-                         "itself?\n",
-                         kPumpLimit, MessageName(msg.message).c_str(), HandleToWord(msg.hwnd));
-            std::fflush(stderr);
-            std::abort();
+            win16::Fatal(
+                "harness: the queue is not idle after %ld messages (the last: %s to window "
+                "%04X); a handler that never validates or a message that posts itself?",
+                kPumpLimit, MessageName(msg.message).c_str(), HandleToWord(msg.hwnd));
         }
         if (msg.message == WM_QUIT) {
             quit_code_ = SignedWord(msg.wParam);

@@ -1,9 +1,7 @@
 #include "win16/harness/keystrokes.h"
 
+#include "win16/kernel/diagnostics.h"
 #include "win16/user/host/host_interface.h"
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace harness {
 
@@ -16,10 +14,8 @@ Keystroke KeystrokeFor(char ch)
                 return {static_cast<BYTE>(vk), shift, vk >= 'A' && vk <= 'Z'};
         }
     }
-    std::fprintf(stderr, "harness: Type: character 0x%02X cannot be typed on the US keyboard\n",
+    win16::Fatal("harness: Type: character 0x%02X cannot be typed on the US keyboard",
                  static_cast<unsigned char>(ch));
-    std::fflush(stderr);
-    std::abort();
 }
 
 } // namespace harness

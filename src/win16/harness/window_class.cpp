@@ -1,9 +1,9 @@
 // harness::WindowClass: a class whose behaviour a test writes as a handler.
 #include "win16/harness.h"
 
+#include "win16/kernel/diagnostics.h"
+
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 
 namespace harness {
@@ -29,10 +29,8 @@ WindowClass::WindowClass(HINSTANCE instance, const char* name, UINT style, int16
                          HCURSOR cursor, HBRUSH background)
     : instance_(instance), name_(name)
 {
-    if (IsRegistered(name)) {
-        std::fprintf(stderr, "harness: two WindowClass objects named \"%s\"\n", name);
-        std::abort();
-    }
+    if (IsRegistered(name))
+        win16::Fatal("harness: two WindowClass objects named \"%s\"", name);
     Registry().emplace(name_, this);
     WNDCLASS wc{};
     wc.style = style;

@@ -5,6 +5,7 @@
 // pointer goes through the selector table, so when GlobalReAlloc moves a block's host memory the
 // selector is simply given the new base.
 #include "win16/kernel.h"
+#include "win16/kernel/diagnostics.h"
 
 #include <algorithm>
 #include <cstring>
@@ -118,7 +119,9 @@ BOOL GlobalUnlock(HGLOBAL h)
         return FALSE;
     if (!(b->flags & GMEM_MOVEABLE))
         return TRUE;
-    if (b->locks > 0)
+    if (b->locks == 0)
+        ReportApplicationError("GlobalUnlock(%04X): the block is not locked", HandleToWord(h));
+    else
         --b->locks;
     return b->locks > 0 ? TRUE : FALSE;
 }
@@ -127,8 +130,10 @@ HGLOBAL GlobalFree(HGLOBAL h)
 {
     auto& blocks = Heap().blocks;
     auto it = blocks.find(HandleToWord(h));
-    if (it == blocks.end())
+    if (it == blocks.end()) {
+        ReportApplicationError("GlobalFree(%04X): the handle names no block", HandleToWord(h));
         return h;
+    }
     FreeSelector(HandleToWord(h));
     Heap().bytes -= it->second.size;
     blocks.erase(it);

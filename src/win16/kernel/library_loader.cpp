@@ -12,13 +12,13 @@
 //
 // LibMain and WEP may load and free libraries, this one included, so the library's code is kept
 // mapped until they return, and the module is looked up again by handle afterwards.
+#include "win16/kernel/diagnostics.h"
 #include "win16/kernel/module_table.h"
 
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -132,7 +132,7 @@ HINSTANCE LoadFromFile(const std::string& module_name)
         return Error(kFileNotFound);
     void* shared_object = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!shared_object) {
-        std::fprintf(stderr, "win16: LoadLibrary(%s): %s\n", module_name.c_str(), dlerror());
+        ReportApplicationError("LoadLibrary(%s): %s", module_name.c_str(), dlerror());
         return Error(kInvalidFile);
     }
     const ModuleDefinition* definition = ReadDefinition(shared_object);

@@ -8,6 +8,7 @@
 #include "win16/user/message/application_queue.h"
 
 #include "win16/backend/backend.h"
+#include "win16/kernel/diagnostics.h"
 #include "win16/shell.h"
 #include "win16/user/desktop/desktop_lifetime.h"
 #include "win16/user/input/system_queue.h"
@@ -18,8 +19,6 @@
 #include "win16/user/window/window.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <optional>
 
@@ -94,13 +93,9 @@ void IdlePoll(backend::Backend& backend)
     const std::optional<backend::Stall> stall = backend.IdlePoll(NextWakeUp());
     if (!stall)
         return;
-    std::fprintf(stderr,
-                 "win16: modal loop detected: a message loop polled an empty queue for %u ms of "
-                 "virtual time %s (clock at %u ms); nothing can arrive, so the program is stopped "
-                 "instead of hanging\n",
-                 stall->waited, stall->why, stall->clock);
-    std::fflush(stderr);
-    std::abort();
+    Fatal("modal loop detected: a message loop polled an empty queue for %u ms of virtual time "
+          "%s (clock at %u ms); nothing can arrive, so the program is stopped instead of hanging",
+          stall->waited, stall->why, stall->clock);
 }
 
 } // namespace
