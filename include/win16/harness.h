@@ -24,7 +24,8 @@
 // docs/harness.md is the guide.
 #pragma once
 
-#include "win16/user.h"
+#include "win16/host.h"
+#include "win16/windows.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,7 @@
 // the default desktop, and ends through WM_CLOSE, WM_DESTROY and WM_QUIT as a Windows program
 // does. Its exit code says whether the loop ended with the quit code it posted.
 #include "win16/module.h"
-#include "win16/user.h"
+#include "win16/windows.h"
 
 namespace {
 

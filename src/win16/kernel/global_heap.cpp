@@ -4,6 +4,7 @@
 // pointer it returns is selector:0. Blocks never move while a far pointer is in use: a far
 // pointer goes through the selector table, so when GlobalReAlloc moves a block's host memory the
 // selector is simply given the new base.
+#include "win16/host.h"
 #include "win16/kernel.h"
 #include "win16/kernel/diagnostics.h"
 

@@ -5,6 +5,7 @@
 #include "win16/gdi/dc/dc.h"
 #include "win16/gdi/image/bitmaps.h"
 #include "win16/gdi/text/fonts.h"
+#include "win16/host.h"
 #include "win16/kernel/diagnostics.h"
 
 #include <array>

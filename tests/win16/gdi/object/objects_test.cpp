@@ -1,6 +1,7 @@
 // The object table: stock objects, creation and deletion with live counts, DeleteObject refused
 // while selected, GetObject records, SelectObject's previous objects.
 #include "win16/gdi/gdi_fixture.h"
+#include "win16/host.h"
 
 #include <cstdio>
 #include <cstring>
