@@ -28,6 +28,7 @@
 #include "win16/windows.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -164,8 +165,8 @@ public:
 
     // Message boxes: recorded in order; answered with the queued answers, then with the
     // default button of the box's type.
-    const std::vector<MessageBoxRecord>& MessageBoxes() const;
-    void AnswerNextMessageBox(int16_t id);
+    const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
+    void AnswerNextMessageBox(int16_t id) { answers_.push_back(id); }
 
     // The screen. Pixel reads one screen pixel (0 off the screen); WritePng writes the whole
     // screen, or one rectangle of it, as a PNG file.
@@ -182,13 +183,16 @@ public:
 
 private:
     void RunUntil(DWORD t);
+    int16_t AnswerMessageBox(HWND owner, const char* text, const char* caption, UINT type,
+                             int16_t default_answer);
 
     int16_t width_;
     int16_t height_;
     POINT scripted_mouse_{};
     std::optional<int16_t> quit_code_;
     std::function<bool(MSG*)> filter_;
-    mutable std::vector<MessageBoxRecord> boxes_;
+    std::vector<MessageBoxRecord> boxes_;
+    std::deque<int16_t> answers_;
 };
 
 // What an application holds of the platform's resources: a snapshot before and one after a test

@@ -63,13 +63,11 @@ std::optional<Stall> HeadlessBackend::IdlePoll(std::optional<DWORD> next_timer)
 int16_t HeadlessBackend::ShowMessageBox(HWND owner, const char* text, const char* caption,
                                         UINT type, int16_t default_answer)
 {
-    int16_t answer = default_answer;
-    if (!answers_.empty()) {
-        answer = answers_.front();
-        answers_.pop_front();
-    }
-    boxes_.push_back({owner, text ? text : "", caption ? caption : "", type, answer});
-    return answer;
+    if (!answerer_)
+        return default_answer;
+    // A copy: the answerer may replace itself.
+    const MessageBoxAnswerer answerer = answerer_;
+    return answerer(owner, text ? text : "", caption ? caption : "", type, default_answer);
 }
 
 } // namespace win16::backend

@@ -1,4 +1,4 @@
-// The headless backend: a virtual clock, scripted input and recorded message boxes.
+// The headless backend: a virtual clock, scripted input, and message boxes answered for the user.
 //
 // Time protocol. The clock moves only in two ways: the test script advances it (AdvanceTo), or
 // a message loop polls an empty queue, which lets one quantum (1 ms) pass, never beyond the next
@@ -15,19 +15,14 @@
 #include "win16/backend/clock.h"
 
 #include <deque>
-#include <string>
-#include <vector>
+#include <functional>
 
 namespace win16::backend {
 
-// A message box the application showed, and the answer it got.
-struct MessageBoxRecord {
-    HWND owner{};
-    std::string text;
-    std::string caption;
-    UINT type = 0;
-    int16_t answer = 0;
-};
+// Answers a message box in place of a user: the host (a test) decides, with the box's default
+// button at hand. `text` and `caption` are never null.
+using MessageBoxAnswerer = std::function<int16_t(HWND owner, const char* text, const char* caption,
+                                                 UINT type, int16_t default_answer)>;
 
 class HeadlessBackend final : public Backend {
 public:
@@ -49,9 +44,8 @@ public:
     void AdvanceTo(DWORD t);
     void SetModalLoopLimit(DWORD ms) { modal_limit_ = ms; }
 
-    // Boxes are answered with the queued answers first, then with their default buttons.
-    const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
-    void QueueAnswer(int16_t id) { answers_.push_back(id); }
+    // Boxes are answered by the answerer when there is one, else with their default buttons.
+    void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) { answerer_ = std::move(answerer); }
 
 private:
     VirtualClock clock_;
@@ -59,8 +53,7 @@ private:
     DWORD modal_limit_ = kDefaultModalLoopLimit;
     DWORD quiet_ms_ = 0;   // polled empty with nothing at all ahead
     DWORD starved_ms_ = 0; // polled empty with no input ahead
-    std::vector<MessageBoxRecord> boxes_;
-    std::deque<int16_t> answers_;
+    MessageBoxAnswerer answerer_;
 };
 
 // The current backend when it is the headless one (null otherwise).

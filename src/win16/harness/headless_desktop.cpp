@@ -124,7 +124,12 @@ private:
 
 Desktop::Desktop(int16_t width, int16_t height) : width_(width), height_(height)
 {
-    win16::host::StartDesktop(width, height, std::make_unique<HeadlessBackend>());
+    auto backend = std::make_unique<HeadlessBackend>();
+    backend->SetMessageBoxAnswerer([this](HWND owner, const char* text, const char* caption,
+                                          UINT type, int16_t default_answer) {
+        return AnswerMessageBox(owner, text, caption, type, default_answer);
+    });
+    win16::host::StartDesktop(width, height, std::move(backend));
     width_ = win16::host::DesktopWidth();
     height_ = win16::host::DesktopHeight();
 }
@@ -291,19 +296,16 @@ void Desktop::SetModalLoopLimit(DWORD ms)
     Headless().SetModalLoopLimit(ms);
 }
 
-const std::vector<MessageBoxRecord>& Desktop::MessageBoxes() const
+int16_t Desktop::AnswerMessageBox(HWND owner, const char* text, const char* caption, UINT type,
+                                  int16_t default_answer)
 {
-    // The backend's records, copied over as they come, so that references stay the harness's.
-    const auto& shown = Headless().MessageBoxes();
-    for (std::size_t i = boxes_.size(); i < shown.size(); ++i)
-        boxes_.push_back(
-            {shown[i].owner, shown[i].text, shown[i].caption, shown[i].type, shown[i].answer});
-    return boxes_;
-}
-
-void Desktop::AnswerNextMessageBox(int16_t id)
-{
-    Headless().QueueAnswer(id);
+    int16_t answer = default_answer;
+    if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+    }
+    boxes_.push_back({owner, text, caption, type, answer});
+    return answer;
 }
 
 } // namespace harness

@@ -1,9 +1,11 @@
 // The headless backend as USER pulls it: due input in time order, idle polls that let time pass
-// or report a stall, and message boxes answered with the default USER passes down.
+// or report a stall, and message boxes answered by the host or with the default USER passes
+// down.
 #include "win16/backend/headless.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -68,17 +70,25 @@ TEST(HeadlessBackendTest, PollingWithNothingAheadAnswersAStallPastTheLimit)
     EXPECT_STREQ(stall->why, "with no scripted input and no timer ahead");
 }
 
-TEST(HeadlessBackendTest, MessageBoxesTakeQueuedAnswersThenTheDefaultPassedDown)
+TEST(HeadlessBackendTest, MessageBoxesAreAnsweredWithTheDefaultPassedDown)
 {
     HeadlessBackend backend;
-    backend.QueueAnswer(7);
-    EXPECT_EQ(backend.ShowMessageBox(HWND{}, "first", "App", 0x0004, 6), 7);
-    EXPECT_EQ(backend.ShowMessageBox(HWND{}, nullptr, "App", 0x0004, 6), 6);
-    ASSERT_EQ(backend.MessageBoxes().size(), 2u);
-    EXPECT_EQ(backend.MessageBoxes()[0].text, "first");
-    EXPECT_EQ(backend.MessageBoxes()[0].answer, 7);
-    EXPECT_EQ(backend.MessageBoxes()[1].text, "");
-    EXPECT_EQ(backend.MessageBoxes()[1].answer, 6);
+    EXPECT_EQ(backend.ShowMessageBox(HWND{}, "Text", "App", 0x0004, 6), 6);
+}
+
+TEST(HeadlessBackendTest, AnAnswererDecidesWithTheDefaultAtHand)
+{
+    HeadlessBackend backend;
+    std::vector<std::string> asked;
+    backend.SetMessageBoxAnswerer([&](HWND, const char* text, const char* caption, UINT type,
+                                      int16_t default_answer) -> int16_t {
+        asked.push_back(std::string(caption) + ": " + text);
+        return static_cast<int16_t>(type == 0x0004 ? 7 : default_answer);
+    });
+    EXPECT_EQ(backend.ShowMessageBox(HWND{}, "Save?", "App", 0x0004, 6), 7);
+    EXPECT_EQ(backend.ShowMessageBox(HWND{}, nullptr, "App", 0x0001, 1), 1);
+    EXPECT_EQ(asked, (std::vector<std::string>{"App: Save?", "App: "}))
+        << "a null text reaches the answerer as an empty one";
 }
 
 } // namespace
