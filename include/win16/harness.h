@@ -21,7 +21,8 @@
 //
 // The desktop's destructor destroys the windows that remain, unregisters the application
 // classes and frees what the desktop allocated, so tests in one process are independent.
-// docs/harness.md is the guide.
+// The harness is its own library, win16_harness, above win16: a test links it, an application
+// never needs to. docs/harness.md is the guide.
 #pragma once
 
 #include "win16/host.h"
