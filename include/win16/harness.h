@@ -21,21 +21,21 @@
 //
 // The desktop's destructor destroys the windows that remain, unregisters the application
 // classes and frees what the desktop allocated, so tests in one process are independent.
-// docs/harness.md is the guide.
+// The harness is its own library, win16_harness, above win16: a test links it, an application
+// never needs to. docs/harness.md is the guide.
 #pragma once
 
-#include "win16/user.h"
+#include "win16/host.h"
+#include "win16/windows.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace win16::user {
-class SpyList;
-}
 
 namespace harness {
 
@@ -166,8 +166,8 @@ public:
 
     // Message boxes: recorded in order; answered with the queued answers, then with the
     // default button of the box's type.
-    const std::vector<MessageBoxRecord>& MessageBoxes() const;
-    void AnswerNextMessageBox(int16_t id);
+    const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
+    void AnswerNextMessageBox(int16_t id) { answers_.push_back(id); }
 
     // The screen. Pixel reads one screen pixel (0 off the screen); WritePng writes the whole
     // screen, or one rectangle of it, as a PNG file.
@@ -184,12 +184,16 @@ public:
 
 private:
     void RunUntil(DWORD t);
+    int16_t AnswerMessageBox(HWND owner, const char* text, const char* caption, UINT type,
+                             int16_t default_answer);
 
     int16_t width_;
     int16_t height_;
     POINT scripted_mouse_{};
     std::optional<int16_t> quit_code_;
     std::function<bool(MSG*)> filter_;
+    std::vector<MessageBoxRecord> boxes_;
+    std::deque<int16_t> answers_;
 };
 
 // What an application holds of the platform's resources: a snapshot before and one after a test
@@ -237,13 +241,15 @@ public:
     void Clear() { messages_.clear(); }
 
 private:
-    friend class win16::user::SpyList;
+    class Observer; // what USER tells of each delivery (spy.cpp)
+
     std::size_t Received(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void Returned(std::size_t index, LRESULT result);
 
     HWND only_{};
     bool all_ = true;
     std::vector<SpiedMessage> messages_;
+    std::unique_ptr<Observer> observer_;
 };
 
 // A WM_COMMAND notification as the parent received it (the Windows 3.1 packing: id in wParam,

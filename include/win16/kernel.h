@@ -38,14 +38,6 @@ DWORD GlobalSize(HGLOBAL h);
 // The handle of the block a selector belongs to (0 if none).
 HGLOBAL GlobalHandle(WORD selector);
 
-namespace win16 {
-// Live global blocks and their bytes, for leak checks.
-uint32_t GlobalLiveBlocks();
-uint64_t GlobalLiveBytes();
-// The lock count of a block (0 for an invalid handle).
-uint16_t GlobalLockCount(HGLOBAL h);
-} // namespace win16
-
 // ---------------------------------------------------------------------------------------------
 // Strings on far memory. Every access is checked against the segment: a string that runs off
 // its segment, or a copy that would overrun the destination's segment, is a general-protection

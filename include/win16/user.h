@@ -793,33 +793,6 @@ int16_t GetScrollPos(HWND hwnd, int16_t bar);
 void GetScrollRange(HWND hwnd, int16_t bar, int16_t* min, int16_t* max);
 
 // ---------------------------------------------------------------------------------------------
-// Cursor shapes, for a display to draw the current cursor and for screenshots.
-
-namespace win16::user {
-
-// A cursor's image as a display combines it with the screen: where the AND bit is 0 the pixel
-// is replaced, where it is 1 the pixel is kept; then the XOR bit inverts it. So AND 0 / XOR 0 is
-// black, AND 0 / XOR 1 white, AND 1 / XOR 0 transparent and AND 1 / XOR 1 the screen inverted.
-// Rows run top to bottom, kRowBytes bytes each, the leftmost pixel in the high bit.
-struct CursorShape {
-    static constexpr int16_t kSize = 32;
-    static constexpr int16_t kRowBytes = kSize / 8;
-    enum class Pixel : uint8_t { Transparent, Black, White, Inverted };
-
-    POINT hotspot{};
-    uint8_t and_mask[kSize * kRowBytes];
-    uint8_t xor_mask[kSize * kRowBytes];
-
-    // The pixel at (x, y) of the image (transparent outside it).
-    Pixel At(int16_t x, int16_t y) const;
-};
-
-// The shape of a cursor LoadCursor gave; nothing for a handle that names no cursor.
-std::optional<CursorShape> CursorImage(HCURSOR cursor);
-
-} // namespace win16::user
-
-// ---------------------------------------------------------------------------------------------
 // The caret. One caret exists in the system, owned by a window; it is created hidden (a hide
 // count of 1), shows when the count comes down to 0, and blinks by inverting its rectangle
 // every GetCaretBlinkTime() milliseconds of the desktop's clock.

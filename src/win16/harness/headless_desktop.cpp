@@ -7,16 +7,10 @@
 
 #include "win16/backend/headless.h"
 #include "win16/harness/keystrokes.h"
-#include "win16/user/class/application_instances.h"
-#include "win16/user/desktop/desktop_lifetime.h"
-#include "win16/user/input/key_state.h"
-#include "win16/user/input/system_queue.h"
-#include "win16/user/message/application_queue.h"
-#include "win16/user/message/timers.h"
+#include "win16/kernel/diagnostics.h"
+#include "win16/user/host/host_interface.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace harness {
 namespace {
@@ -31,11 +25,16 @@ constexpr long kPumpLimit = 200000;
 HeadlessBackend& Headless()
 {
     HeadlessBackend* backend = win16::backend::CurrentHeadless();
-    if (!backend) {
-        std::fprintf(stderr, "harness: the current desktop is not headless\n");
-        std::abort();
-    }
+    if (!backend)
+        win16::Fatal("harness: the current desktop is not headless");
     return *backend;
+}
+
+POINT CursorNow()
+{
+    POINT pt;
+    GetCursorPos(&pt);
+    return pt;
 }
 
 BYTE ButtonKey(Button button)
@@ -125,14 +124,19 @@ private:
 
 Desktop::Desktop(int16_t width, int16_t height) : width_(width), height_(height)
 {
-    win16::user::StartDesktop(width, height, std::make_unique<HeadlessBackend>());
-    width_ = win16::user::DesktopWidth();
-    height_ = win16::user::DesktopHeight();
+    auto backend = std::make_unique<HeadlessBackend>();
+    backend->SetMessageBoxAnswerer([this](HWND owner, const char* text, const char* caption,
+                                          UINT type, int16_t default_answer) {
+        return AnswerMessageBox(owner, text, caption, type, default_answer);
+    });
+    win16::host::StartDesktop(width, height, std::move(backend));
+    width_ = win16::host::DesktopWidth();
+    height_ = win16::host::DesktopHeight();
 }
 
 Desktop::~Desktop()
 {
-    win16::user::EndDesktop();
+    win16::host::EndDesktop();
 }
 
 HWND Desktop::Root() const
@@ -140,9 +144,15 @@ HWND Desktop::Root() const
     return GetDesktopWindow();
 }
 
-COLORREF Desktop::Pixel(int16_t x, int16_t y) const { return win16::gdi::ScreenPixel(x, y); }
+COLORREF Desktop::Pixel(int16_t x, int16_t y) const
+{
+    return win16::gdi::ScreenPixel(x, y);
+}
 
-bool Desktop::WritePng(const char* path) const { return win16::gdi::WritePng(win16::gdi::CaptureScreen(), path); }
+bool Desktop::WritePng(const char* path) const
+{
+    return win16::gdi::WritePng(win16::gdi::CaptureScreen(), path);
+}
 
 bool Desktop::WritePng(const char* path, const RECT& area) const
 {
@@ -157,16 +167,14 @@ Resources Resources::Now()
 
 HINSTANCE Desktop::CreateInstance(const char* module_name)
 {
-    return win16::user::CreateApplicationInstance(module_name);
+    return win16::host::CreateDesktopInstance(module_name);
 }
 
 void Desktop::Schedule(const Script& script)
 {
     HeadlessBackend& backend = Headless();
-    const POINT mouse =
-        backend.HasScheduledInput() ? scripted_mouse_ : win16::user::CursorPosition();
-    Expander expander(backend.Now(), mouse, win16::user::IsAsyncToggled(VK_CAPITAL), width_,
-                      height_);
+    const POINT mouse = backend.HasScheduledInput() ? scripted_mouse_ : CursorNow();
+    Expander expander(backend.Now(), mouse, win16::host::IsKeyToggled(VK_CAPITAL), width_, height_);
     for (const InputEvent& e : script.Events())
         expander.Add(e);
     scripted_mouse_ = expander.Mouse();
@@ -236,15 +244,12 @@ DWORD Desktop::Now() const
 void Desktop::Pump()
 {
     MSG msg;
-    for (long n = 0; win16::user::RetrieveMessage(&msg, HWND{}, 0, 0, true); ++n) {
+    for (long n = 0; win16::host::TakeMessage(&msg); ++n) {
         if (n == kPumpLimit) {
-            std::fprintf(stderr,
-                         "harness: the queue is not idle after %ld messages (the last: %s to "
-                         "window %04X); a handler that never validates or a message that posts "
-                         "itself?\n",
-                         kPumpLimit, MessageName(msg.message).c_str(), HandleToWord(msg.hwnd));
-            std::fflush(stderr);
-            std::abort();
+            win16::Fatal(
+                "harness: the queue is not idle after %ld messages (the last: %s to window "
+                "%04X); a handler that never validates or a message that posts itself?",
+                kPumpLimit, MessageName(msg.message).c_str(), HandleToWord(msg.hwnd));
         }
         if (msg.message == WM_QUIT) {
             quit_code_ = SignedWord(msg.wParam);
@@ -265,7 +270,7 @@ void Desktop::RunUntil(DWORD t)
     for (;;) {
         Pump();
         std::optional<DWORD> next = backend.NextEventTime();
-        const std::optional<DWORD> timer = win16::user::NextTimerDue();
+        const std::optional<DWORD> timer = win16::host::NextTimerDue();
         if (timer && (!next || *timer < *next))
             next = timer;
         if (!next || *next > t)
@@ -291,14 +296,16 @@ void Desktop::SetModalLoopLimit(DWORD ms)
     Headless().SetModalLoopLimit(ms);
 }
 
-const std::vector<MessageBoxRecord>& Desktop::MessageBoxes() const
+int16_t Desktop::AnswerMessageBox(HWND owner, const char* text, const char* caption, UINT type,
+                                  int16_t default_answer)
 {
-    return Headless().MessageBoxes();
-}
-
-void Desktop::AnswerNextMessageBox(int16_t id)
-{
-    Headless().QueueAnswer(id);
+    int16_t answer = default_answer;
+    if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+    }
+    boxes_.push_back({owner, text, caption, type, answer});
+    return answer;
 }
 
 } // namespace harness

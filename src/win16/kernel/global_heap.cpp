@@ -4,7 +4,9 @@
 // pointer it returns is selector:0. Blocks never move while a far pointer is in use: a far
 // pointer goes through the selector table, so when GlobalReAlloc moves a block's host memory the
 // selector is simply given the new base.
+#include "win16/host.h"
 #include "win16/kernel.h"
+#include "win16/kernel/diagnostics.h"
 
 #include <algorithm>
 #include <cstring>
@@ -118,7 +120,9 @@ BOOL GlobalUnlock(HGLOBAL h)
         return FALSE;
     if (!(b->flags & GMEM_MOVEABLE))
         return TRUE;
-    if (b->locks > 0)
+    if (b->locks == 0)
+        ReportApplicationError("GlobalUnlock(%04X): the block is not locked", HandleToWord(h));
+    else
         --b->locks;
     return b->locks > 0 ? TRUE : FALSE;
 }
@@ -127,8 +131,10 @@ HGLOBAL GlobalFree(HGLOBAL h)
 {
     auto& blocks = Heap().blocks;
     auto it = blocks.find(HandleToWord(h));
-    if (it == blocks.end())
+    if (it == blocks.end()) {
+        ReportApplicationError("GlobalFree(%04X): the handle names no block", HandleToWord(h));
         return h;
+    }
     FreeSelector(HandleToWord(h));
     Heap().bytes -= it->second.size;
     blocks.erase(it);

@@ -16,6 +16,7 @@
 // The code of a freed library is remembered by its name until a later load maps code there
 // again, so that a procedure left behind (a window class registered under another instance) is
 // known for what it is rather than called.
+#include "win16/kernel/diagnostics.h"
 #include "win16/kernel/module_table.h"
 
 #include <dlfcn.h>
@@ -23,7 +24,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -200,7 +200,7 @@ HINSTANCE LoadFromFile(const std::string& module_name)
         return Error(kFileNotFound);
     void* shared_object = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!shared_object) {
-        std::fprintf(stderr, "win16: LoadLibrary(%s): %s\n", module_name.c_str(), dlerror());
+        ReportApplicationError("LoadLibrary(%s): %s", module_name.c_str(), dlerror());
         return Error(kInvalidFile);
     }
     const ModuleDefinition* definition = ReadDefinition(shared_object);

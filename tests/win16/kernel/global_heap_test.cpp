@@ -1,4 +1,5 @@
 // The global heap and the far pointers into its blocks.
+#include "win16/host.h"
 #include "win16/kernel.h"
 
 #include <gtest/gtest.h>

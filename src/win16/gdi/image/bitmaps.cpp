@@ -3,6 +3,7 @@
 
 #include "win16/gdi/dc/dc.h"
 #include "win16/gdi/raster/colors.h"
+#include "win16/host.h"
 
 #include <cstring>
 

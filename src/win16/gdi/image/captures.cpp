@@ -1,6 +1,7 @@
 // Reading pixels back: screen and bitmap captures, single screen pixels.
 #include "win16/gdi/object/object_table.h"
 #include "win16/gdi/raster/colors.h"
+#include "win16/host.h"
 
 namespace win16::gdi {
 namespace {

@@ -1,5 +1,6 @@
 // PNG files: images written and read with libpng, and bitmaps loaded from PNG files.
 #include "win16/gdi.h"
+#include "win16/host.h"
 
 #include <png.h>
 

@@ -5,6 +5,8 @@
 #include "win16/gdi/dc/dc.h"
 #include "win16/gdi/image/bitmaps.h"
 #include "win16/gdi/text/fonts.h"
+#include "win16/host.h"
+#include "win16/kernel/diagnostics.h"
 
 #include <array>
 #include <cstring>
@@ -246,8 +248,11 @@ BOOL DeleteObject(HGDIOBJ obj)
         return FALSE;
     if (o->stock)
         return TRUE;
-    if (IsSelectedInAnyDC(handle))
+    if (IsSelectedInAnyDC(handle)) {
+        win16::ReportApplicationError("DeleteObject(%04X): the object is still selected into a DC",
+                                      handle);
         return FALSE;
+    }
     RemoveObject(handle);
     return TRUE;
 }

@@ -4,6 +4,7 @@
 
 #include "win16/gdi/object/object_table.h"
 #include "win16/gdi/raster/colors.h"
+#include "win16/host.h"
 
 namespace win16::gdi {
 

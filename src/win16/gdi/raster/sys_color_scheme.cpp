@@ -1,6 +1,7 @@
 // The system colours as GDI sees them: the Windows 3.1 default scheme, which USER may change.
 #include "win16/gdi.h"
 #include "win16/gdi/raster/colors.h"
+#include "win16/host.h"
 
 #include <array>
 

@@ -1,7 +1,8 @@
 #include "win16/gdi/region/region.h"
 
+#include "win16/kernel/diagnostics.h"
+
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 namespace win16::gdi {
@@ -15,7 +16,7 @@ pixman_region32_t* Mutable(const pixman_region32_t* r) { return const_cast<pixma
 void Check(pixman_bool_t ok)
 {
     if (!ok)
-        std::abort();
+        Fatal("GDI: out of memory for a region");
 }
 
 } // namespace

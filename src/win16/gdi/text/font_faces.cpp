@@ -10,6 +10,7 @@
 
 #include "win16/gdi/object/object_table.h"
 #include "win16/gdi/text/codepage.h"
+#include "win16/kernel/diagnostics.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -19,8 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -34,8 +33,7 @@ constexpr const char* kLastResortFace = "/usr/share/fonts/truetype/dejavu/DejaVu
 
 [[noreturn]] void FontFailure(const char* what, const std::string& detail)
 {
-    std::fprintf(stderr, "win16 GDI: %s: %s\n", what, detail.c_str());
-    std::abort();
+    Fatal("GDI: %s: %s", what, detail.c_str());
 }
 
 FT_Library Library()

@@ -6,6 +6,7 @@
 // outline, so that they show on dark backgrounds as well as light ones. The refusal cursor is drawn
 // from its geometry: a ring and, inside it, a bar from top left to bottom right.
 #include "win16/user/cursor/cursor_shapes.h"
+#include "win16/host.h"
 
 #include <algorithm>
 #include <array>

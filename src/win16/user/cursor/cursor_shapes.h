@@ -1,6 +1,7 @@
 // The shapes of the cursors USER owns: the system cursors and its cursor resource.
 #pragma once
 
+#include "win16/host.h"
 #include "win16/user.h"
 
 #include <optional>

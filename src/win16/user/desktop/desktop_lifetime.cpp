@@ -2,11 +2,9 @@
 #include "win16/user/desktop/desktop_lifetime.h"
 
 #include "win16/gdi/raster/surface.h"
+#include "win16/kernel/diagnostics.h"
 #include "win16/user/paint/window_dcs.h"
 #include "win16/user/window/window.h"
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace win16::user {
 namespace {
@@ -35,8 +33,7 @@ void DestroyRemainingWindows()
         for (HWND h : std::vector<HWND>(desktop->children_))
             DestroyWindow(h);
     }
-    std::fprintf(stderr, "win16: windows keep being created while the desktop is torn down\n");
-    std::abort();
+    Fatal("windows keep being created while the desktop is torn down");
 }
 
 } // namespace

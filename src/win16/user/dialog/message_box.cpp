@@ -1,7 +1,5 @@
 // MessageBox and MessageBeep. The backend shows the box: a headless desktop records it and
 // answers at once, a display runs a real modal box.
-#include "win16/user/dialog/message_box.h"
-
 #include "win16/backend/backend.h"
 #include "win16/user.h"
 
@@ -24,9 +22,9 @@ constexpr std::array<ButtonSet, 6> kButtonSets = {{
     {{IDRETRY, IDCANCEL, 0}, 2},       // MB_RETRYCANCEL
 }};
 
-} // namespace
-
-int16_t DefaultMessageBoxAnswer(UINT type)
+// The button a message box of this type answers with when the user just presses Enter: the
+// MB_DEFBUTTONn button of its set (the first when there is no such button).
+int16_t DefaultAnswer(UINT type)
 {
     const std::size_t kind = type & MB_TYPEMASK;
     const ButtonSet& set = kButtonSets[kind < kButtonSets.size() ? kind : 0];
@@ -34,13 +32,15 @@ int16_t DefaultMessageBoxAnswer(UINT type)
     return set.ids[which < set.count ? which : 0];
 }
 
+} // namespace
 } // namespace win16::user
 
 int16_t MessageBox(HWND owner, const char* text, const char* caption, UINT type)
 {
     const HWND valid_owner = IsWindow(owner) ? owner : HWND{};
     return win16::backend::Current().ShowMessageBox(valid_owner, text ? text : "",
-                                                    caption ? caption : "Error", type);
+                                                    caption ? caption : "Error", type,
+                                                    win16::user::DefaultAnswer(type));
 }
 
 // A beep is the display's business; the headless desktop is silent.

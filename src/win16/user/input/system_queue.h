@@ -1,12 +1,12 @@
 // The system input queue.
 //
-// Backends post hardware events here as they happen: the physical key state and the cursor
-// position change at once. The events wait, in order, until the application looks at its queue;
-// then the first one is turned into a message for a window — hit testing, capture,
-// WM_MOUSEACTIVATE, WM_SETCURSOR, double clicks, the focus window — and only when that message
-// has been retrieved is the next event looked at. So what a handler does with the previous
-// message (taking the capture, moving the focus) decides where the next event goes, as in
-// Windows.
+// Each time the application looks at its queue, USER takes the hardware events that are due from
+// the backend and posts them here: the physical key state and the cursor position change at
+// once. The events wait, in order; the first one is turned into a message for a window — hit
+// testing, capture, WM_MOUSEACTIVATE, WM_SETCURSOR, double clicks, the focus window — and only
+// when that message has been retrieved is the next event looked at. So what a handler does with
+// the previous message (taking the capture, moving the focus) decides where the next event goes,
+// as in Windows.
 #pragma once
 
 #include "win16/backend/backend.h"

@@ -3,10 +3,12 @@
 //
 // A poll that finds nothing yields: it tells the backend, which lets time pass (a quantum of
 // virtual time headless, a wait for events on a display). PeekMessage polls once; GetMessage
-// polls until a message comes.
+// polls until a message comes. A backend that finds nothing can ever come answers a stall, and
+// the program stops instead of waiting forever.
 #include "win16/user/message/application_queue.h"
 
 #include "win16/backend/backend.h"
+#include "win16/kernel/diagnostics.h"
 #include "win16/shell.h"
 #include "win16/user/desktop/desktop_lifetime.h"
 #include "win16/user/input/system_queue.h"
@@ -86,6 +88,16 @@ std::optional<DWORD> NextWakeUp()
     return timer ? timer : blink;
 }
 
+void IdlePoll(backend::Backend& backend)
+{
+    const std::optional<backend::Stall> stall = backend.IdlePoll(NextWakeUp());
+    if (!stall)
+        return;
+    Fatal("modal loop detected: a message loop polled an empty queue for %u ms of virtual time "
+          "%s (clock at %u ms); nothing can arrive, so the program is stopped instead of hanging",
+          stall->waited, stall->why, stall->clock);
+}
+
 } // namespace
 
 bool FilterAccepts(UINT first, UINT last, UINT message)
@@ -100,7 +112,8 @@ MSG MakeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 bool RetrieveMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
 {
-    backend::Current().DeliverDueInput();
+    while (const std::optional<backend::HardwareEvent> event = backend::Current().TakeDueInput())
+        PostHardwareEvent(*event);
     MarkDueTimers(backend::Current().Now());
     BlinkCaret(backend::Current().Now());
     MSG found{};
@@ -164,7 +177,7 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT flags)
         backend.MessageRetrieved();
         return TRUE;
     }
-    backend.IdlePoll(NextWakeUp());
+    IdlePoll(backend);
     return FALSE;
 }
 
@@ -173,7 +186,7 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last)
     auto& backend = win16::backend::Current();
     MSG found{};
     while (!RetrieveMessage(&found, hwnd, first, last, true))
-        backend.IdlePoll(NextWakeUp());
+        IdlePoll(backend);
     backend.MessageRetrieved();
     if (msg)
         *msg = found;

@@ -16,7 +16,7 @@ bool FilterAccepts(UINT first, UINT last, UINT message);
 // A message stamped with the time and cursor position of now.
 MSG MakeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // One look at the queue, without letting time pass: true and the message when one matches.
-// This is PeekMessage without its idle step; the harness pumps with it.
+// This is PeekMessage without its idle step (and the host interface's TakeMessage).
 bool RetrieveMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
 // Puts a message at the head of the posted messages, to be retrieved next (TranslateMessage's
 // characters).

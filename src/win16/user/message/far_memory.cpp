@@ -2,11 +2,10 @@
 
 #include "win16/far.h"
 #include "win16/kernel.h"
+#include "win16/kernel/diagnostics.h"
 #include "win16/user/message/user_segment.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace win16::user {
@@ -44,10 +43,8 @@ FarScratch::FarScratch(uint32_t bytes, const char* what)
         return;
     }
     block_ = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, bytes_);
-    if (IsNullHandle(block_)) {
-        std::fprintf(stderr, "win16: out of memory for %s (%u bytes)\n", what, bytes_);
-        std::abort();
-    }
+    if (IsNullHandle(block_))
+        Fatal("out of memory for %s (%u bytes)", what, bytes_);
     far_ = GlobalLock(block_).Address();
     host_ = ResolveFar(far_, bytes_, what);
 }
@@ -58,7 +55,10 @@ FarScratch::~FarScratch()
         GlobalFree(block_);
         return;
     }
-    Segment().top -= bytes_;
+    DataSegment& s = Segment();
+    WIN16_CHECK(s.top >= bytes_ && host_ == s.segment.bytes.data() + (s.top - bytes_),
+                "far scratch memory released out of order (%u bytes)", bytes_);
+    s.top -= bytes_;
 }
 
 FarString::FarString(std::string_view text, const char* what)

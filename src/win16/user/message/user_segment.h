@@ -3,10 +3,9 @@
 #pragma once
 
 #include "win16/far.h"
+#include "win16/kernel/diagnostics.h"
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 
 namespace win16::user {
 
@@ -17,10 +16,8 @@ struct UserSegment {
     explicit UserSegment(const char* owner)
         : selector(AllocSelector(bytes.data(), kMaxSegmentSize, owner))
     {
-        if (!selector) {
-            std::fprintf(stderr, "win16: no selector left for %s\n", owner);
-            std::abort();
-        }
+        if (!selector)
+            Fatal("no selector left for %s", owner);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "win16/gdi.h"
 #include "win16/gdi/raster/colors.h"
 #include "win16/gdi/raster/surface.h"
+#include "win16/host.h"
 #include "win16/user/desktop/desktop_lifetime.h"
 #include "win16/user/paint/visible_region.h"
 #include "win16/user/window/window.h"

@@ -1,6 +1,7 @@
 // GetSysColor and SetSysColors. The scheme itself is GDI's, so that brushes of COLOR_x + 1 and
 // GetSysColor always agree; USER changes it and tells the top-level windows.
 #include "win16/gdi.h"
+#include "win16/host.h"
 #include "win16/user/desktop/desktop_lifetime.h"
 #include "win16/user/window/window.h"
 

@@ -1,6 +1,7 @@
 // Images: PNG files written and read back, captures of the screen and of bitmaps, bitmaps from
 // pixel data and from PNG files.
 #include "win16/gdi/gdi_fixture.h"
+#include "win16/host.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,14 +1,24 @@
 // The object table: stock objects, creation and deletion with live counts, DeleteObject refused
 // while selected, GetObject records, SelectObject's previous objects.
 #include "win16/gdi/gdi_fixture.h"
+#include "win16/host.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
 
 using namespace gdi_test;
 using ObjectTest = GdiTest;
+
+std::string HexWord(WORD w)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", w);
+    return text;
+}
 
 TEST_F(ObjectTest, CreatingAndDeletingPensLeavesNoObjectBehind)
 {
@@ -69,6 +79,21 @@ TEST_F(ObjectTest, DeleteObjectIsRefusedWhileSelected)
     HPEN pen = CreatePen(PS_SOLID, 1, kRed);
     HPEN old = SelectObject(hdc_, pen);
     EXPECT_FALSE(DeleteObject(pen));
+    SelectObject(hdc_, old);
+    EXPECT_TRUE(DeleteObject(pen));
+}
+
+TEST_F(ObjectTest, DeletingASelectedObjectIsReportedOnceAsAnApplicationError)
+{
+    HPEN pen = CreatePen(PS_SOLID, 1, kRed);
+    HPEN old = SelectObject(hdc_, pen);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(DeleteObject(pen));
+    EXPECT_FALSE(DeleteObject(pen));
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(report, "win16: application error (reported once): DeleteObject(" +
+                          HexWord(HandleToWord(pen)) +
+                          "): the object is still selected into a DC\n");
     SelectObject(hdc_, old);
     EXPECT_TRUE(DeleteObject(pen));
 }

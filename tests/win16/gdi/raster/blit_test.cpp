@@ -1,6 +1,7 @@
 // BitBlt and StretchBlt: copies, raster operations, monochrome and colour conversions, nearest
 // neighbour stretching, mirroring, overlapping copies on the screen.
 #include "win16/gdi/gdi_fixture.h"
+#include "win16/host.h"
 
 #include <vector>
 

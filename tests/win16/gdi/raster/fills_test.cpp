@@ -1,6 +1,7 @@
 // Fills: FillRect's half-open rectangles, system-colour brushes, FrameRect, InvertRect, PatBlt's
 // raster operations and DrawFocusRect's inversion.
 #include "win16/gdi/gdi_fixture.h"
+#include "win16/host.h"
 
 namespace {
 

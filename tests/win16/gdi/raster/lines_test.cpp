@@ -1,5 +1,6 @@
 // Lines: the current position, LineTo leaving out its end point, pen styles, ROP2, Rectangle.
 #include "win16/gdi/gdi_fixture.h"
+#include "win16/host.h"
 
 #include <set>
 #include <utility>

@@ -1,5 +1,6 @@
 // The screen surface: its size and format for backends, and the record of painted rectangles.
 #include "win16/gdi/gdi_fixture.h"
+#include "win16/host.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Text: ExtTextOut's reference point for every alignment, its filled and clipped rectangles,
 // extents equal to what is drawn, metrics and height rules of fonts, ANSI characters.
 #include "win16/gdi/gdi_fixture.h"
+#include "win16/host.h"
 
 #include <cstring>
 
