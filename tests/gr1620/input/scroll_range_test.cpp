@@ -2,7 +2,7 @@
 // the range the bar is given, and the resize that applies it.
 #include "gr1620/support/grid_test.h"
 
-#include "gr1620/input/vertical_range.h"
+#include "gr1620/core/scroll_bars.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace grid_tests {
 namespace {
 
-using gr1620::input::ScrollRange;
+using gr1620::core::ScrollRange;
 
 struct RangeCase {
     const char* name;
@@ -44,7 +44,7 @@ TEST_P(RangeRuleTest, MaxTopRowAndRange)
     rec.lRowCount = c.rows;
     rec.nVisibleRows = c.visible_rows;
     rec.lMaxTopRow = -5;
-    const ScrollRange range = gr1620::input::VerticalRange(rec);
+    const ScrollRange range = gr1620::core::VerticalRange(rec);
     EXPECT_EQ(+rec.lMaxTopRow, c.max_top_row);
     EXPECT_EQ(range.min, c.range.min);
     EXPECT_EQ(range.max, c.range.max);
@@ -65,9 +65,9 @@ TEST_F(VerticalRangeTest, AResizeSetsTheLargestFirstRowFromTheRowsShown)
         rec.lRowCount = rows;
         EXPECT_EQ(SendMessage(grid, WM_SIZE, SIZE_RESTORED, 0), 0);
         EXPECT_EQ(+rec.lMaxTopRow, max_top);
-        EXPECT_EQ(gr1620::input::VerticalRange(rec), (rows == 250  ? ScrollRange{0, 99}
-                                                      : rows == 50 ? ScrollRange{0, 40}
-                                                                   : ScrollRange{0, 1}));
+        EXPECT_EQ(gr1620::core::VerticalRange(rec), (rows == 250  ? ScrollRange{0, 99}
+                                                     : rows == 50 ? ScrollRange{0, 40}
+                                                                  : ScrollRange{0, 1}));
         ExpectRecordInvariants(rec);
     }
 }
@@ -78,11 +78,11 @@ TEST_F(VerticalRangeTest, TheBarIsGivenTheRangeOnlyWithWsVScroll)
     const HWND without_bar = CreateGrid(kChildGrid, 200, 100, kGridId + 1);
     TABLEREC& rec = Record(with_bar);
     const ScrollRange range{0, 40};
-    EXPECT_EQ(gr1620::input::VerticalBarRange(rec, range), range);
+    EXPECT_EQ(gr1620::core::VerticalBarRange(rec, range), range);
     rec.fPropVScroll = 0;
-    EXPECT_EQ(gr1620::input::VerticalBarRange(rec, range), (ScrollRange{0, 2}))
+    EXPECT_EQ(gr1620::core::VerticalBarRange(rec, range), (ScrollRange{0, 2}))
         << "the three-position thumb";
-    EXPECT_EQ(gr1620::input::VerticalBarRange(Record(without_bar), range), std::nullopt);
+    EXPECT_EQ(gr1620::core::VerticalBarRange(Record(without_bar), range), std::nullopt);
 }
 
 TEST_F(VerticalRangeTest, AResizeGivesTheScrollBarItsRange)
@@ -91,7 +91,8 @@ TEST_F(VerticalRangeTest, AResizeGivesTheScrollBarItsRange)
     const HWND grid = CreateGrid(kChildGrid | WS_VSCROLL, 200, 182);
     TABLEREC& rec = Record(grid);
     ASSERT_EQ(+rec.nVisibleRows, 10);
-    for (const auto& [rows, fprop, max] : {std::tuple{250, 1, 99}, {50, 1, 40}, {5, 1, 1}, {250, 0, 2}}) {
+    for (const auto& [rows, fprop, max] :
+         {std::tuple{250, 1, 99}, {50, 1, 40}, {5, 1, 1}, {250, 0, 2}}) {
         SCOPED_TRACE(testing::Message() << rows << " rows, fPropVScroll " << fprop);
         rec.lRowCount = rows;
         rec.fPropVScroll = static_cast<int16_t>(fprop);
