@@ -154,16 +154,16 @@ bool StepTopRow(TABLEREC& rec, TBNOTIFY& nb, WPARAM kind, int16_t thumb)
 // current row is among the rows shown.
 void FollowCurrentRow(TABLEREC& rec)
 {
-    rec.lCurRow = std::max(rec.lCurRow, 0);
-    rec.lTopRow = std::min(rec.lTopRow, rec.lCurRow);
+    rec.lCurRow = std::max(+rec.lCurRow, 0);
+    rec.lTopRow = std::min(+rec.lTopRow, +rec.lCurRow);
     if (int64_t{rec.lTopRow} + rec.nVisibleRows <= rec.lCurRow)
         rec.lTopRow = core::SaturateRow(int64_t{rec.lCurRow} - rec.nVisibleRows + 1);
-    rec.lTopRow = std::max(rec.lTopRow, 0);
+    rec.lTopRow = std::max(+rec.lTopRow, 0);
 }
 
 void KeepTopRowInGrid(TABLEREC& rec)
 {
-    rec.lTopRow = std::max(rec.lTopRow, 0);
+    rec.lTopRow = std::max(+rec.lTopRow, 0);
     if (rec.lTopRow >= rec.lRowCount)
         rec.lTopRow = core::SaturateRow(int64_t{rec.lRowCount} - 1);
 }

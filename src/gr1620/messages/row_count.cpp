@@ -43,8 +43,8 @@ LRESULT OnSetRowCount(TABLEREC& rec, LPARAM rows)
     if (rows == 0) {
         NoRows(rec);
     } else {
-        rec.lCurRow = std::clamp(rec.lCurRow, 0, rows - 1);
-        rec.lTopRow = std::clamp(rec.lTopRow, 0, rows - 1);
+        rec.lCurRow = std::clamp(+rec.lCurRow, 0, rows - 1);
+        rec.lTopRow = std::clamp(+rec.lTopRow, 0, rows - 1);
     }
     core::UpdateVerticalRange(rec);
     InvalidateTable(rec, WithHeading::Rows);

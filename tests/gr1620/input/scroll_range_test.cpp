@@ -1,7 +1,9 @@
-// The vertical scroll range: the rule that maps the largest first visible row onto a 16-bit bar,
-// the range the bar is given, and the resize that applies it.
-#include "gr1620/support/grid_test.h"
+// The scroll bars: the rule that maps the largest first visible row onto a 16-bit bar, the range
+// the bar is given, the resize that applies it, the thumb scale; the horizontal range with the
+// fit limit, and a bar hidden for want of columns that comes back with them.
+#include "gr1620/input/navigation.h"
 
+#include "gr1620/core/geometry.h"
 #include "gr1620/core/scroll_bars.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +106,151 @@ TEST_F(VerticalRangeTest, AResizeGivesTheScrollBarItsRange)
         EXPECT_EQ(hi, max);
         EXPECT_TRUE(AsDword(GetWindowLong(grid, GWL_STYLE)) & WS_VSCROLL) << "the bar stays";
     }
+}
+
+struct ThumbScaleCase {
+    const char* name;
+    int32_t row;
+    int32_t max_top;
+    int16_t position;
+};
+
+const ThumbScaleCase kThumbScales[] = {
+    {"TopOfAThousand", 0, 990, 0},
+    {"LastOfAThousand", 990, 990, 99},
+    {"HalfwayOfAThousand", 495, 990, 49},
+    {"FirstRowIsStillPositionZero", 9, 990, 0},
+    {"ExactlyOneHundredIsTheRow", 37, 100, 37},
+    {"OneHundredAndOne", 101, 101, 99},
+    // 0.29 x 100 is 28.999999 in double precision but rounds to 29 in single precision.
+    {"RoundedInSinglePrecision", 290, 1000, 28},
+    {"OneOfTheLargest", 1, INT32_MAX - 10, 0},
+    {"LastOfTheLargest", INT32_MAX - 10, INT32_MAX - 10, 99},
+    {"NoRowIsPositionZero", -1, 990, 0},
+    {"BeyondTheLastStaysOnTheBar", INT32_MAX, 101, 99},
+};
+
+class ThumbScaleTest : public testing::TestWithParam<ThumbScaleCase> {};
+
+TEST_P(ThumbScaleTest, PositionOfTheFirstVisibleRow)
+{
+    const ThumbScaleCase& c = GetParam();
+    EXPECT_EQ(gr1620::core::ThumbScale(c.row, c.max_top), c.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale, ThumbScaleTest, testing::ValuesIn(kThumbScales), CaseName());
+
+// The horizontal range of a grid whose client area is 350 pixels wide.
+struct HorizontalCase {
+    const char* name;
+    std::vector<int16_t> widths; // also the column count
+    int16_t fFitLastCol;
+    int16_t fit_limit;
+    ScrollRange range;
+};
+
+const std::vector<int16_t> kTenOf100{100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
+
+const HorizontalCase kHorizontalRanges[] = {
+    {"TenOf100WithFit", kTenOf100, 1, 7, {0, 7}},
+    {"TenOf100WithoutFit", kTenOf100, 0, 7, {0, 9}},
+    {"OneColumn", {100}, 0, 0, {0, 1}},
+    {"AllFitWithFit", {100, 100, 100}, 1, 0, {0, 1}},
+    {"ExactlyTheWidth", {150, 100, 100}, 1, 0, {0, 1}},
+    {"OnePixelOver", {151, 100, 100}, 1, 1, {0, 1}},
+    {"ALastColumnWiderThanTheWindow", {100, 100, 400}, 1, 2, {0, 2}},
+};
+
+class HorizontalRangeTest : public NavigationTest,
+                            public testing::WithParamInterface<HorizontalCase> {};
+
+TEST_P(HorizontalRangeTest, TheRangeEndsAtTheLastColumnOrTheFitLimit)
+{
+    const HorizontalCase& c = GetParam();
+    MakeGrid(100, 0, kWithBars, 350);
+    WPARAM col = 0;
+    for (const int16_t w : c.widths)
+        SendMessage(grid_, TBM_SETCOLWIDTH, col++, w);
+    rec_->fFitLastCol = c.fFitLastCol;
+    SendMessage(grid_, TBM_SETCOLCOUNT, static_cast<WPARAM>(c.widths.size()), 0);
+    EXPECT_EQ(gr1620::core::FitLimit(*rec_), c.fit_limit);
+    int16_t lo = -1;
+    int16_t hi = -1;
+    GetScrollRange(grid_, SB_HORZ, &lo, &hi);
+    EXPECT_EQ(lo, c.range.min);
+    EXPECT_EQ(hi, c.range.max);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, HorizontalRangeTest, testing::ValuesIn(kHorizontalRanges),
+                         CaseName());
+
+using HorizontalBarTest = NavigationTest;
+
+TEST_F(HorizontalBarTest, TheFitLimitOfNoColumnsIsZero)
+{
+    MakeGrid(100, 0, kWithBars, 350);
+    EXPECT_EQ(gr1620::core::FitLimit(*rec_), 0);
+}
+
+TEST_F(HorizontalBarTest, AWidthChangeMovesTheFitLimitsRange)
+{
+    MakeGrid(100, 10, kWithBars, 350);
+    rec_->fFitLastCol = 1;
+    for (WPARAM col = 0; col < 10; ++col)
+        SendMessage(grid_, TBM_SETCOLWIDTH, col, 100);
+    int16_t lo = -1;
+    int16_t hi = -1;
+    GetScrollRange(grid_, SB_HORZ, &lo, &hi);
+    EXPECT_EQ(hi, 7);
+    SendMessage(grid_, TBM_SETCOLWIDTH, 9, 300);
+    GetScrollRange(grid_, SB_HORZ, &lo, &hi);
+    EXPECT_EQ(hi, 9) << "columns 9 and 8 no longer fit together";
+    SendMessage(grid_, TBM_SETCOLWIDTHCHARS, 9, 1);
+    GetScrollRange(grid_, SB_HORZ, &lo, &hi);
+    EXPECT_EQ(hi, 9) << "a width in characters leaves the range alone";
+}
+
+TEST_F(HorizontalBarTest, ABarHiddenForWantOfColumnsComesBackWithThem)
+{
+    MakeGrid(100, 3);
+    const auto has_bar = [this] {
+        return (AsDword(GetWindowLong(grid_, GWL_STYLE)) & WS_HSCROLL) != 0;
+    };
+    ASSERT_TRUE(has_bar());
+    SendMessage(grid_, TBM_SETCOLCOUNT, 0, 0);
+    EXPECT_FALSE(has_bar()) << "no columns, nothing to scroll";
+    EXPECT_EQ(+rec_->rcClient.bottom, ClientHeight(grid_)) << "the table heard of its new size";
+    SendMessage(grid_, TBM_SETCOLCOUNT, 4, 0);
+    EXPECT_TRUE(has_bar());
+    int16_t lo = -1;
+    int16_t hi = -1;
+    GetScrollRange(grid_, SB_HORZ, &lo, &hi);
+    EXPECT_EQ(hi, 3);
+    SendMessage(grid_, WM_HSCROLL, SB_LINERIGHT, 0);
+    EXPECT_EQ(+rec_->nLeftCol, 1) << "the bar works again";
+    ExpectRecordInvariants(*rec_);
+}
+
+TEST_F(HorizontalBarTest, AGridMadeWithoutTheBarNeverGetsOne)
+{
+    MakeGrid(100, 3, kChildGrid | WS_VSCROLL);
+    for (const WPARAM cols : {0, 5, 1}) {
+        SendMessage(grid_, TBM_SETCOLCOUNT, cols, 0);
+        EXPECT_FALSE(AsDword(GetWindowLong(grid_, GWL_STYLE)) & WS_HSCROLL) << cols;
+    }
+    rec_->fFitLastCol = 1;
+    SendMessage(grid_, TBM_SETCOLWIDTH, 0, 500);
+    EXPECT_FALSE(AsDword(GetWindowLong(grid_, GWL_STYLE)) & WS_HSCROLL);
+}
+
+TEST_F(HorizontalBarTest, ABarTheApplicationRemovedStaysRemoved)
+{
+    MakeGrid(100, 3);
+    SetScrollRange(grid_, SB_HORZ, 0, 0, TRUE);
+    ASSERT_FALSE(AsDword(GetWindowLong(grid_, GWL_STYLE)) & WS_HSCROLL);
+    SendMessage(grid_, TBM_SETCOLCOUNT, 5, 0);
+    EXPECT_FALSE(AsDword(GetWindowLong(grid_, GWL_STYLE)) & WS_HSCROLL)
+        << "only a bar the table hid itself comes back";
 }
 
 } // namespace
