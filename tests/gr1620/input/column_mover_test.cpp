@@ -245,20 +245,12 @@ using ColumnMoverTest = NavigationTest;
 TEST_F(ColumnMoverTest, TheColumnHeadingBarIsPaintedAtOnceWhenTheViewMoves)
 {
     MakeGrid(100, 5);
-    harness::WindowClass bar_class(app_, "ColumnBar");
-    const HWND bar = CreateWindow("ColumnBar", "", WS_CHILD | WS_VISIBLE, 0, 300, 300, 20, parent_,
-                                  HMENU{}, app_, LPVOID(0));
-    PaintProbe bar_probe(bar);
-    desktop_.Pump();
-    bar_probe.Clear();
-    rec_->hwndColHeading = bar;
+    rec_->hwndColHeading = StandInBar(0, 300, 300, 20);
 
     SendMessage(grid_, WM_HSCROLL, SB_LINERIGHT, 0);
-    EXPECT_EQ(bar_probe.Paints(), (std::vector<PaintForm>{kFull}));
+    EXPECT_EQ(bar_probe_->Paints(), (std::vector<PaintForm>{kFull}));
     desktop_.KeyDown(VK_RIGHT); // within the view: the bar stays
-    EXPECT_EQ(bar_probe.Paints(), (std::vector<PaintForm>{kFull}));
-    rec_->hwndColHeading = HWND{};
-    DestroyWindow(bar);
+    EXPECT_EQ(bar_probe_->Paints(), (std::vector<PaintForm>{kFull}));
 }
 
 TEST_F(ColumnMoverTest, AGridWithoutAHorizontalBarIgnoresWmHScroll)

@@ -132,11 +132,7 @@ TEST_F(LargeGridRangeTest, TheBarStaysAtAHundredPositions)
 {
     MakeGrid(kMostRows);
     EXPECT_EQ(+rec_->lMaxTopRow, kLastPageTop);
-    int16_t lo = -1;
-    int16_t hi = -1;
-    GetScrollRange(grid_, SB_VERT, &lo, &hi);
-    EXPECT_EQ(lo, 0);
-    EXPECT_EQ(hi, 99);
+    EXPECT_EQ(RangeOf(grid_, SB_VERT), (BarRange{0, 99}));
     ShowRows(kLastRow, kLastPageTop - 1);
     SendMessage(grid_, WM_VSCROLL, SB_LINEDOWN, 0);
     EXPECT_EQ(GetScrollPos(grid_, SB_VERT), 99) << "the last page is the thumb's last position";

@@ -80,6 +80,19 @@ protected:
         ValidateRect(grid_, nullptr);
     }
 
+    // A plain window standing in for a heading bar, whose paints bar_probe_ records from now on.
+    HWND StandInBar(int16_t x, int16_t y, int16_t cx, int16_t cy)
+    {
+        if (!bar_class_)
+            bar_class_ = std::make_unique<harness::WindowClass>(app_, "StandInBar");
+        const HWND bar = CreateWindow("StandInBar", "", WS_CHILD | WS_VISIBLE, x, y, cx, cy,
+                                      parent_, HMENU{}, app_, LPVOID(0));
+        bar_probe_ = std::make_unique<PaintProbe>(bar);
+        desktop_.Pump();
+        bar_probe_->Clear();
+        return bar;
+    }
+
     std::vector<Sent> SentSoFar() const
     {
         std::vector<Sent> sent;
@@ -92,6 +105,9 @@ protected:
     HWND grid_{};
     TABLEREC* rec_ = nullptr;
     std::unique_ptr<PaintProbe> probe_;
+    // The stand-in bars are children of the parent and go with it, before their class.
+    std::unique_ptr<harness::WindowClass> bar_class_;
+    std::unique_ptr<PaintProbe> bar_probe_;
 };
 
 } // namespace grid_tests

@@ -315,22 +315,14 @@ TEST_P(RowHeadingRepaintTest, TheBarIsPaintedAsTheViewMoved)
 {
     const HeadingCase& c = GetParam();
     MakeGrid(100);
-    harness::WindowClass bar_class(app_, "RowBar");
-    const HWND bar = CreateWindow("RowBar", "", WS_CHILD | WS_VISIBLE, 0, 300, 40, 180, parent_,
-                                  HMENU{}, app_, LPVOID(0));
-    PaintProbe bar_probe(bar);
-    desktop_.Pump();
-    bar_probe.Clear();
-    rec_->hwndRowHeading = bar;
+    rec_->hwndRowHeading = StandInBar(0, 300, 40, 180);
     ShowRows(c.cur, c.top);
     if (c.msg == WM_KEYDOWN)
         desktop_.Key(static_cast<BYTE>(c.code));
     else
         SendMessage(grid_, c.msg, c.code, 0);
     EXPECT_EQ(probe_->Paints(), c.table);
-    EXPECT_EQ(bar_probe.Paints(), c.heading);
-    rec_->hwndRowHeading = HWND{};
-    DestroyWindow(bar);
+    EXPECT_EQ(bar_probe_->Paints(), c.heading);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, RowHeadingRepaintTest, testing::ValuesIn(kHeadingCases),
@@ -373,11 +365,7 @@ TEST_P(ThumbTest, TheThumbIsPlacedForTheFirstVisibleRow)
     SendMessage(grid_, TBM_SETROWCOUNT, 0, c.rows); // the range for the thumb's kind
     ShowRows(0, c.top);
     SendMessage(grid_, WM_VSCROLL, c.code, c.thumb);
-    int16_t lo = -1;
-    int16_t hi = -1;
-    GetScrollRange(grid_, SB_VERT, &lo, &hi);
-    EXPECT_EQ(lo, 0);
-    EXPECT_EQ(hi, c.range_max);
+    EXPECT_EQ(RangeOf(grid_, SB_VERT), (BarRange{0, c.range_max}));
     EXPECT_EQ(GetScrollPos(grid_, SB_VERT), c.position);
 }
 

@@ -99,11 +99,7 @@ TEST_F(VerticalRangeTest, AResizeGivesTheScrollBarItsRange)
         rec.lRowCount = rows;
         rec.fPropVScroll = static_cast<int16_t>(fprop);
         SendMessage(grid, WM_SIZE, SIZE_RESTORED, 0);
-        int16_t lo = -1;
-        int16_t hi = -1;
-        GetScrollRange(grid, SB_VERT, &lo, &hi);
-        EXPECT_EQ(lo, 0);
-        EXPECT_EQ(hi, max);
+        EXPECT_EQ(RangeOf(grid, SB_VERT), (BarRange{0, static_cast<int16_t>(max)}));
         EXPECT_TRUE(AsDword(GetWindowLong(grid, GWL_STYLE)) & WS_VSCROLL) << "the bar stays";
     }
 }
@@ -174,11 +170,7 @@ TEST_P(HorizontalRangeTest, TheRangeEndsAtTheLastColumnOrTheFitLimit)
     rec_->fFitLastCol = c.fFitLastCol;
     SendMessage(grid_, TBM_SETCOLCOUNT, static_cast<WPARAM>(c.widths.size()), 0);
     EXPECT_EQ(gr1620::core::FitLimit(*rec_), c.fit_limit);
-    int16_t lo = -1;
-    int16_t hi = -1;
-    GetScrollRange(grid_, SB_HORZ, &lo, &hi);
-    EXPECT_EQ(lo, c.range.min);
-    EXPECT_EQ(hi, c.range.max);
+    EXPECT_EQ(RangeOf(grid_, SB_HORZ), (BarRange{c.range.min, c.range.max}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, HorizontalRangeTest, testing::ValuesIn(kHorizontalRanges),
@@ -198,16 +190,11 @@ TEST_F(HorizontalBarTest, AWidthChangeMovesTheFitLimitsRange)
     rec_->fFitLastCol = 1;
     for (WPARAM col = 0; col < 10; ++col)
         SendMessage(grid_, TBM_SETCOLWIDTH, col, 100);
-    int16_t lo = -1;
-    int16_t hi = -1;
-    GetScrollRange(grid_, SB_HORZ, &lo, &hi);
-    EXPECT_EQ(hi, 7);
+    EXPECT_EQ(RangeOf(grid_, SB_HORZ), (BarRange{0, 7}));
     SendMessage(grid_, TBM_SETCOLWIDTH, 9, 300);
-    GetScrollRange(grid_, SB_HORZ, &lo, &hi);
-    EXPECT_EQ(hi, 9) << "columns 9 and 8 no longer fit together";
+    EXPECT_EQ(RangeOf(grid_, SB_HORZ), (BarRange{0, 9})) << "columns 9 and 8 no longer fit";
     SendMessage(grid_, TBM_SETCOLWIDTHCHARS, 9, 1);
-    GetScrollRange(grid_, SB_HORZ, &lo, &hi);
-    EXPECT_EQ(hi, 9) << "a width in characters leaves the range alone";
+    EXPECT_EQ(RangeOf(grid_, SB_HORZ), (BarRange{0, 9})) << "characters leave the range alone";
 }
 
 TEST_F(HorizontalBarTest, ABarHiddenForWantOfColumnsComesBackWithThem)
@@ -222,10 +209,7 @@ TEST_F(HorizontalBarTest, ABarHiddenForWantOfColumnsComesBackWithThem)
     EXPECT_EQ(+rec_->rcClient.bottom, ClientHeight(grid_)) << "the table heard of its new size";
     SendMessage(grid_, TBM_SETCOLCOUNT, 4, 0);
     EXPECT_TRUE(has_bar());
-    int16_t lo = -1;
-    int16_t hi = -1;
-    GetScrollRange(grid_, SB_HORZ, &lo, &hi);
-    EXPECT_EQ(hi, 3);
+    EXPECT_EQ(RangeOf(grid_, SB_HORZ), (BarRange{0, 3}));
     SendMessage(grid_, WM_HSCROLL, SB_LINERIGHT, 0);
     EXPECT_EQ(+rec_->nLeftCol, 1) << "the bar works again";
     ExpectRecordInvariants(*rec_);

@@ -49,12 +49,9 @@ TEST_P(ColCountTest, CountPositionsAndRepaint)
     EXPECT_TRUE(TableInvalid());
     EXPECT_TRUE(ColumnBarInvalid());
     EXPECT_FALSE(RowBarInvalid());
-    int16_t lo = -1;
-    int16_t hi = -1;
-    GetScrollRange(grid_, SB_HORZ, &lo, &hi);
     if (c.answer > 0) {
-        EXPECT_EQ(lo, 0);
-        EXPECT_EQ(hi, c.answer == 1 ? 1 : c.answer - 1);
+        const int16_t last = static_cast<int16_t>(c.answer == 1 ? 1 : c.answer - 1);
+        EXPECT_EQ(RangeOf(grid_, SB_HORZ), (BarRange{0, last}));
     }
     EXPECT_TRUE(received_.empty()) << "no notification";
     ExpectRecordInvariants(*rec_);
@@ -214,10 +211,7 @@ TEST_F(DimensionTest, ACapacityBelowTheColumnCountTakesTheColumnsBeyondAway)
     EXPECT_EQ(+rec_->nCurCol, 4);
     EXPECT_EQ(+rec_->nLeftCol, 4);
     EXPECT_TRUE(TableInvalid());
-    int16_t lo = -1;
-    int16_t hi = -1;
-    GetScrollRange(grid_, SB_HORZ, &lo, &hi);
-    EXPECT_EQ(hi, 4);
+    EXPECT_EQ(RangeOf(grid_, SB_HORZ), (BarRange{0, 4}));
     ExpectRecordInvariants(*rec_);
 }
 

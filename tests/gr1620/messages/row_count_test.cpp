@@ -98,11 +98,7 @@ TEST_P(VerticalRangeUpdateTest, TheCountSetsTheRangeAndPlacesTheThumb)
         SCOPED_TRACE(msg == TBM_SETROWCOUNT ? "TBM_SETROWCOUNT" : "TBM_ADDROWS");
         SetScrollPos(grid_, SB_VERT, 0, FALSE);
         SendMessage(grid_, msg, 0, msg == TBM_SETROWCOUNT ? c.rows : 0);
-        int16_t lo = -1;
-        int16_t hi = -1;
-        GetScrollRange(grid_, SB_VERT, &lo, &hi);
-        EXPECT_EQ(lo, 0);
-        EXPECT_EQ(hi, c.range_max);
+        EXPECT_EQ(RangeOf(grid_, SB_VERT), (BarRange{0, c.range_max}));
         EXPECT_EQ(GetScrollPos(grid_, SB_VERT), c.position);
     }
 }
@@ -113,15 +109,9 @@ INSTANTIATE_TEST_SUITE_P(Ranges, VerticalRangeUpdateTest, testing::ValuesIn(kVer
 TEST_F(DimensionTest, AGridWithoutAVerticalBarGetsNoRange)
 {
     MakeGrid(kChildGrid);
-    int16_t lo = -1;
-    int16_t hi = -1;
-    GetScrollRange(grid_, SB_VERT, &lo, &hi);
+    const BarRange before = RangeOf(grid_, SB_VERT);
     SendMessage(grid_, TBM_SETROWCOUNT, 0, 1000);
-    int16_t lo_after = -1;
-    int16_t hi_after = -1;
-    GetScrollRange(grid_, SB_VERT, &lo_after, &hi_after);
-    EXPECT_EQ(lo_after, lo);
-    EXPECT_EQ(hi_after, hi);
+    EXPECT_EQ(RangeOf(grid_, SB_VERT), before);
     EXPECT_FALSE(AsDword(GetWindowLong(grid_, GWL_STYLE)) & WS_VSCROLL);
     EXPECT_EQ(+rec_->lMaxTopRow, 990) << "the largest first row is kept all the same";
 }
