@@ -1,8 +1,9 @@
-// Finding a table's record: see record.h.
+// Finding a table's record, and its blocks: see record.h.
 #include "gr1620/core/record.h"
 
 #include "gr1620/core/library_data.h"
 
+#include "win16/kernel.h"
 #include "win16/user.h"
 
 #include <algorithm>
@@ -16,6 +17,19 @@ TABLEREC* Resolve(win16::FarPtr<TABLEREC> record)
 }
 
 } // namespace
+
+HGLOBAL BlockOfLong(HWND hwnd, int16_t offset)
+{
+    return WordToHandle<HGLOBAL>(LOWORD(AsDword(GetWindowLong(hwnd, offset))));
+}
+
+void FreeLockedBlock(HGLOBAL block)
+{
+    if (IsNullHandle(block))
+        return;
+    GlobalUnlock(block);
+    GlobalFree(block);
+}
 
 TABLEREC* RecordOf(HWND hwnd)
 {

@@ -4,7 +4,8 @@
 //    0  handle of the global block holding the TABLEREC (high word 0)
 //    4  far address of the locked record: what TBQ_RECORD hands out
 //    8  handle of the global block holding the column-width array (high word 0)
-//   12  not used
+//   12  1 while the table has hidden its own horizontal bar (an empty range: no columns), so
+//       that it shows the bar again when it has columns (scroll_bars.h); 0 otherwise
 // Both blocks are GMEM_MOVEABLE | GMEM_ZEROINIT, locked once at WM_NCCREATE for the window's life
 // and freed at WM_NCDESTROY, which also zeroes the longs: a message after it finds no record.
 //
@@ -25,6 +26,7 @@ namespace gr1620::core {
 constexpr int16_t kRecordHandleLong = 0;
 constexpr int16_t kRecordLong = 4;
 constexpr int16_t kColWidthsHandleLong = 8;
+constexpr int16_t kHiddenBarLong = 12;
 constexpr int16_t kTableWindowExtra = 16;
 
 constexpr int16_t kDefaultColCapacity = 200;
@@ -36,6 +38,11 @@ constexpr DWORD ColWidthsBytes(int16_t capacity)
 {
     return 2 * (static_cast<DWORD>(capacity) + 1);
 }
+
+// The global block whose handle the window long at `offset` holds (0, 8), or 0.
+HGLOBAL BlockOfLong(HWND hwnd, int16_t offset);
+// Unlocks and frees a block locked for the window's life; nothing for 0.
+void FreeLockedBlock(HGLOBAL block);
 
 // The record that window long 4 designates, or null: before WM_NCCREATE has made it, after
 // WM_NCDESTROY has freed it, or for a window of another kind.

@@ -1,4 +1,5 @@
 // WM_NCCREATE and WM_CREATE of a table: its blocks, then its defaults, in the order below.
+#include "gr1620/core/geometry.h"
 #include "gr1620/core/library_data.h"
 #include "gr1620/core/record.h"
 #include "gr1620/edit/edit_window.h"
@@ -117,7 +118,7 @@ LRESULT OnCreate(TABLEREC& rec, HWND hwnd)
     FillColWidths(rec);
     rec.nCtrlId = GetWindowWord(hwnd, GWW_ID);
     SetRowHeightFromFont(rec, hwnd);
-    ReapplyWindowSize(hwnd);
+    core::ReapplyWindowSize(hwnd);
     if (!core::IsLive(hwnd, rec))
         return 0;
     // A second WM_CREATE keeps the edit window the first made (found by its id, whatever

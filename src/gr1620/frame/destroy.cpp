@@ -4,24 +4,10 @@
 #include "gr1620/frame/lifecycle.h"
 
 #include "win16/gdi.h"
-#include "win16/kernel.h"
 #include "win16/user.h"
 
 namespace gr1620::frame {
 namespace {
-
-HGLOBAL BlockOfLong(HWND hwnd, int16_t offset)
-{
-    return WordToHandle<HGLOBAL>(LOWORD(AsDword(GetWindowLong(hwnd, offset))));
-}
-
-void FreeLockedBlock(HGLOBAL block)
-{
-    if (IsNullHandle(block))
-        return;
-    GlobalUnlock(block);
-    GlobalFree(block);
-}
 
 // A heading bar drops its pointers to the table's record and to the notification block.
 void UnlinkHeading(HWND bar)
@@ -62,13 +48,13 @@ LRESULT OnNcDestroy(TABLEREC& rec, HWND hwnd)
     // Pens that WM_DESTROY did not delete (a hook swallowed it) go now.
     DeleteFramePens(rec);
 
-    const HGLOBAL record_block = BlockOfLong(hwnd, core::kRecordHandleLong);
-    const HGLOBAL widths_block = BlockOfLong(hwnd, core::kColWidthsHandleLong);
+    const HGLOBAL record_block = core::BlockOfLong(hwnd, core::kRecordHandleLong);
+    const HGLOBAL widths_block = core::BlockOfLong(hwnd, core::kColWidthsHandleLong);
     SetWindowLong(hwnd, core::kRecordHandleLong, 0);
     SetWindowLong(hwnd, core::kRecordLong, 0);
     SetWindowLong(hwnd, core::kColWidthsHandleLong, 0);
-    FreeLockedBlock(record_block); // rec is gone from here on
-    FreeLockedBlock(widths_block);
+    core::FreeLockedBlock(record_block); // rec is gone from here on
+    core::FreeLockedBlock(widths_block);
     core::EmptyRecordCache();
     return 0;
 }

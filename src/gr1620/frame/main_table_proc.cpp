@@ -19,22 +19,36 @@
 //   TableProc: the record through window long 4 and the one-entry cache (core/record.h), the
 //   message hook (TBN_HOOK), then the message map:
 //     WM_NCCREATE, WM_CREATE                         frame/create.cpp
-//     WM_WINDOWPOSCHANGING, WM_SIZE                  frame/size.cpp, input/vertical_range.cpp
+//     WM_WINDOWPOSCHANGING, WM_SIZE                  frame/size.cpp, core/scroll_bars.cpp
 //     WM_SETFONT, WM_GETFONT, TBM_GETFONT            frame/font.cpp
 //     WM_DESTROY, WM_NCDESTROY                       frame/destroy.cpp
 //     WM_COMMAND from the table's children           frame/child_command.cpp
+//     WM_GETDLGCODE, WM_KEYDOWN, WM_CHAR, and WM_SYSKEYDOWN for F10
+//                                                    input/keyboard.cpp
+//     WM_HSCROLL, WM_VSCROLL                         input/scrolling.cpp, through the movers
+//                                                    (input/row_mover.cpp, column_mover.cpp)
 //     WM_USER 'f' 'g' 'h' 'i', TBM_GETNOTIFYBLOCK    messages/queries.cpp
+//     TBM_SETROWCOUNT, TBM_ADDROWS, TBM_GETROWCOUNT, TBM_GETVISIBLEROWS
+//                                                    messages/row_count.cpp
+//     TBM_SETCOLCOUNT, TBM_GETCOLCOUNT, TBM_SETCOLCAPACITY
+//                                                    messages/columns.cpp
+//     TBM_SETCOLWIDTH, TBM_GETCOLWIDTH, TBM_SETCOLWIDTHCHARS
+//                                                    messages/column_widths.cpp
+//     TBM_SETROWPADDING, TBM_SETROWHEIGHT, TBM_GETROWHEIGHT, TBM_GETAVECHARWIDTH,
+//     TBM_GETTEXTWIDTH, TBM_GETDC                    messages/metrics.cpp
 //   Owned by subsystems not built yet, and meanwhile left to DefWindowProc:
 //     WM_SETFOCUS, WM_KILLFOCUS, WM_MOUSEACTIVATE, TBM_QUERYDROP, 0x022A, 0x022B, WM_DROPFILES
 //                                                    input/ (focus, activation and drops)
-//     WM_GETDLGCODE, WM_KEYDOWN, WM_CHAR             input/ (keyboard)
 //     WM_TIMER, WM_MOUSEMOVE to WM_RBUTTONUP         input/ (mouse)
-//     WM_HSCROLL, WM_VSCROLL                         input/ (scrolling)
 //     WM_PAINT                                       paint/ (DefWindowProc validates meanwhile)
-//     WM_USER+110 to WM_USER+202                     messages/ (numbers no message names stay
+//     the rest of WM_USER+110 to WM_USER+202         messages/ (numbers no message names stay
 //                                                    with DefWindowProc)
-//   Left to DefWindowProc for good: WM_RBUTTONDBLCLK, WM_SETCURSOR, WM_ERASEBKGND and every
-//   number the map does not name.
+//   Left to DefWindowProc for good: WM_RBUTTONDBLCLK, WM_SETCURSOR, WM_ERASEBKGND, WM_SYSKEYDOWN
+//   for every key but F10 (through input/keyboard.cpp), and every number the map does not name.
+//
+//   The scroll bars' range setter, the thumb placer and the vertical range rule are shared by
+//   the movers, the resize and the dimension messages: core/scroll_bars.h. Row arithmetic and
+//   the columns' geometry (widths, the fit limit): core/geometry.h.
 //
 //   The edit child: every table has one hidden child window, id kEditWindowId (123), of the
 //   class "TAV_Edit" (edit/), made at WM_CREATE (edit/edit_window.cpp) and kept in hwndEdit; 0

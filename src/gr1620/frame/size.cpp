@@ -5,22 +5,14 @@
 // height), the next snap starts again from the height asked for, not from the snapped one, so a
 // font that is set and then set back gives the first height again exactly.
 #include "gr1620/core/record.h"
+#include "gr1620/core/scroll_bars.h"
 #include "gr1620/frame/lifecycle.h"
-#include "gr1620/input/vertical_range.h"
 
 #include "win16/user.h"
 
 #include <algorithm>
 
 namespace gr1620::frame {
-
-void ReapplyWindowSize(HWND hwnd)
-{
-    RECT rc{};
-    GetWindowRect(hwnd, &rc);
-    SetWindowPos(hwnd, HWND{}, 0, 0, TruncateToInt16(rc.right - rc.left),
-                 TruncateToInt16(rc.bottom - rc.top), SWP_NOMOVE | SWP_NOZORDER);
-}
 
 LRESULT OnWindowPosChanging(TABLEREC& rec, HWND hwnd, LPARAM lParam)
 {
@@ -62,7 +54,7 @@ LRESULT OnSize(TABLEREC& rec, HWND hwnd)
 {
     GetClientRect(hwnd, &rec.rcClient);
     rec.nVisibleRows = TruncateToInt16(rec.rcClient.bottom / core::RowHeightDivisor(rec));
-    input::SetVerticalRange(rec, hwnd);
+    core::SetVerticalRange(rec);
     InvalidateRect(hwnd, nullptr, FALSE);
     return 0;
 }

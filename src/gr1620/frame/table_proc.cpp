@@ -9,6 +9,9 @@
 #include "gr1620/core/record.h"
 #include "gr1620/frame/child_command.h"
 #include "gr1620/frame/lifecycle.h"
+#include "gr1620/input/keyboard.h"
+#include "gr1620/input/scrolling.h"
+#include "gr1620/messages/dimensions.h"
 #include "gr1620/messages/queries.h"
 
 #include "win16/user.h"
@@ -64,6 +67,14 @@ bool PassHook(TableCall& c, TBNOTIFY& nb)
     return live;
 }
 
+// hwndTable is a field applications can write, but the handlers, the notifications and the
+// scroll bars all go by it: each message starts with it naming the window the message came to.
+void KeepOwnHandle(const TableCall& c)
+{
+    if (c.rec)
+        c.rec->hwndTable = c.hwnd;
+}
+
 // Messages before WM_NCCREATE (WM_GETMINMAXINFO of a top-level grid), and any after a refused
 // creation, find no record: Windows' defaults serve them.
 LRESULT WithoutRecord(const TableCall& c)
@@ -79,6 +90,7 @@ LRESULT TableProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     TBNOTIFY& nb = core::Library().notify;
     TableCall c{hwnd, msg, wParam, lParam, core::CachedRecordOf(hwnd)};
+    KeepOwnHandle(c);
     if (!PassHook(c, nb))
         return 0;
     if (!c.rec && c.msg != WM_NCCREATE)
@@ -95,6 +107,28 @@ LRESULT TableProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_GETFONT: return OnGetFont(*c.rec);
     case TBM_GETFONT: return OnGetFont(*c.rec);
     case WM_COMMAND: return OnCommand(*c.rec, hwnd, nb, c.wParam, c.lParam);
+    case WM_GETDLGCODE: return input::OnGetDlgCode(c.wParam);
+    case WM_KEYDOWN: return input::OnKeyDown(*c.rec, nb, c.wParam, c.lParam);
+    case WM_SYSKEYDOWN: return input::OnSysKeyDown(*c.rec, nb, hwnd, c.wParam, c.lParam);
+    case WM_CHAR: return input::OnChar(*c.rec, nb, c.wParam, c.lParam);
+    case WM_HSCROLL: return input::OnHScroll(*c.rec, c.wParam, c.lParam);
+    case WM_VSCROLL: return input::OnVScroll(*c.rec, nb, c.wParam, c.lParam);
+    case TBM_SETROWCOUNT: return messages::OnSetRowCount(*c.rec, c.lParam);
+    case TBM_ADDROWS: return messages::OnAddRows(*c.rec, c.lParam);
+    case TBM_GETROWCOUNT: return messages::OnGetRowCount(*c.rec);
+    case TBM_GETVISIBLEROWS: return messages::OnGetVisibleRows(*c.rec);
+    case TBM_SETCOLCOUNT: return messages::OnSetColCount(*c.rec, c.wParam);
+    case TBM_GETCOLCOUNT: return messages::OnGetColCount(*c.rec);
+    case TBM_SETCOLCAPACITY: return messages::OnSetColCapacity(*c.rec, hwnd, c.wParam);
+    case TBM_SETCOLWIDTH: return messages::OnSetColWidth(*c.rec, c.wParam, c.lParam);
+    case TBM_GETCOLWIDTH: return messages::OnGetColWidth(*c.rec, c.wParam);
+    case TBM_SETCOLWIDTHCHARS: return messages::OnSetColWidthChars(*c.rec, c.wParam, c.lParam);
+    case TBM_SETROWPADDING: return messages::OnSetRowPadding(*c.rec, c.wParam);
+    case TBM_SETROWHEIGHT: return messages::OnSetRowHeight(*c.rec, c.wParam);
+    case TBM_GETROWHEIGHT: return messages::OnGetRowHeight(*c.rec);
+    case TBM_GETAVECHARWIDTH: return messages::OnGetAveCharWidth(*c.rec);
+    case TBM_GETTEXTWIDTH: return messages::OnGetTextWidth(*c.rec, c.lParam);
+    case TBM_GETDC: return messages::OnGetDC(*c.rec);
     case WM_USER: return messages::OnQuery(*c.rec, hwnd, c.wParam);
     case TBM_GETNOTIFYBLOCK: return messages::OnGetNotifyBlock();
     default: return DefWindowProc(hwnd, c.msg, c.wParam, c.lParam);

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,21 @@ struct CaseName {
         return param.param.name;
     }
 };
+
+// A window's scroll-bar range, read in one piece for an expectation.
+struct BarRange {
+    int16_t min = 0;
+    int16_t max = 0;
+    friend bool operator==(const BarRange&, const BarRange&) = default;
+    friend void PrintTo(const BarRange& r, std::ostream* os) { *os << r.min << " to " << r.max; }
+};
+
+inline BarRange RangeOf(HWND hwnd, int16_t bar)
+{
+    BarRange range{-1, -1};
+    GetScrollRange(hwnd, bar, &range.min, &range.max);
+    return range;
+}
 
 // A notification as the parent received it, with the block as it was when the parent got it.
 struct Received {
