@@ -42,6 +42,13 @@ protected:
         ASSERT_TRUE(CloseClipboard());
     }
 
+    void Empty(HWND hwnd)
+    {
+        ASSERT_TRUE(OpenClipboard(hwnd));
+        EmptyClipboard();
+        CloseClipboard();
+    }
+
     std::string Get(HWND hwnd, UINT format)
     {
         EXPECT_TRUE(OpenClipboard(hwnd));
@@ -82,9 +89,7 @@ TEST_F(ClipboardTest, TheClipboardFreesTheBlocksItHolds)
     EXPECT_EQ(win16::GlobalLiveBlocks(), blocks + 1);
     EXPECT_EQ(Get(reader_, CF_TEXT), "two");
 
-    ASSERT_TRUE(OpenClipboard(reader_));
-    EmptyClipboard();
-    CloseClipboard();
+    Empty(reader_);
     EXPECT_EQ(win16::GlobalLiveBlocks(), blocks);
     EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
 }
@@ -102,9 +107,7 @@ TEST_F(ClipboardTest, SettingTheBlockItAlreadyHoldsKeepsItAlive)
     EXPECT_EQ(win16::GlobalLiveBlocks(), blocks + 1);
     EXPECT_EQ(Get(reader_, CF_TEXT), "twice");
 
-    ASSERT_TRUE(OpenClipboard(reader_));
-    EmptyClipboard();
-    CloseClipboard();
+    Empty(reader_);
     EXPECT_EQ(win16::GlobalLiveBlocks(), blocks) << "and freed once when the clipboard lets go";
 }
 
