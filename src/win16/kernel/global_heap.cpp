@@ -16,6 +16,10 @@
 namespace win16 {
 namespace {
 
+// A lock count that reached its ceiling no longer knows how many locks are outstanding, so it
+// stays there: the block is locked for good, as Windows keeps a block whose count overflowed.
+constexpr uint16_t kMaxLockCount = 0xFFFF;
+
 struct Block {
     std::unique_ptr<uint8_t[]> memory;
     uint32_t size = 0;
@@ -108,7 +112,7 @@ LPVOID GlobalLock(HGLOBAL h)
     if (!b || b->size == 0)
         return LPVOID(0);
     // Only moveable blocks count locks; a fixed block is always in place.
-    if ((b->flags & GMEM_MOVEABLE) && b->locks < 0xFFFF)
+    if ((b->flags & GMEM_MOVEABLE) && b->locks < kMaxLockCount)
         ++b->locks;
     return LPVOID(MakeFar(HandleToWord(h), 0));
 }
@@ -122,7 +126,7 @@ BOOL GlobalUnlock(HGLOBAL h)
         return TRUE;
     if (b->locks == 0)
         ReportApplicationError("GlobalUnlock(%04X): the block is not locked", HandleToWord(h));
-    else
+    else if (b->locks < kMaxLockCount)
         --b->locks;
     return b->locks > 0 ? TRUE : FALSE;
 }

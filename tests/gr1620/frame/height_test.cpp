@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace grid_tests {
 namespace {
@@ -157,6 +158,33 @@ TEST_F(HeightTest, AMoveWithoutASizeLeavesTheHeightStateAlone)
     SendMessage(grid, WM_SETFONT, HandleToWord(font), FALSE);
     EXPECT_EQ(WindowHeight(grid), 2 + 98 - 98 % row) << "snapped from the 100 asked for";
     ExpectRecordInvariants(rec);
+}
+
+// With every one of the display's five common DCs out, the grid measures a new font on the
+// screen DC instead, and gives that DC back.
+TEST_F(HeightTest, ANewFontIsMeasuredOnTheScreenWhenNoWindowDCIsLeft)
+{
+    const HFONT font =
+        CreateFont(-24, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans");
+    const int16_t height = FontHeight(font);
+    ASSERT_NE(height, 16);
+    const HWND grid = CreateGrid(kChildGrid, 200, 100);
+    std::vector<HDC> taken;
+    for (HDC hdc = GetDC(parent_); !IsNullHandle(hdc); hdc = GetDC(parent_))
+        taken.push_back(hdc);
+    ASSERT_EQ(taken.size(), 5u);
+    const harness::Resources before = harness::Resources::Now();
+
+    SendMessage(grid, WM_SETFONT, HandleToWord(font), FALSE);
+    EXPECT_EQ(+Record(grid).nTextHeight, height);
+    EXPECT_EQ(+Record(grid).nRowHeight, height + 2);
+    EXPECT_EQ(harness::Resources::Now(), before) << "the screen DC was given back";
+    const HDC screen = GetDC(HWND{});
+    EXPECT_FALSE(IsNullHandle(screen));
+    ReleaseDC(HWND{}, screen);
+
+    for (HDC hdc : taken)
+        ReleaseDC(parent_, hdc);
     DestroyWindow(grid);
     DeleteObject(font);
 }

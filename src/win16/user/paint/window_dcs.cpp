@@ -16,6 +16,12 @@
 namespace win16::user {
 namespace {
 
+// The display's cache of common DCs, shared by every window: GetDC, GetWindowDC, BeginPaint and
+// the erasing outside a paint each hold one until it is given back, and with all five out the
+// next request gets none. The DC of the whole screen (GetDC(0)) is kept apart from the cache, so
+// an application out of window DCs can still measure text on the display.
+constexpr std::size_t kCommonDCs = 5;
+
 struct OpenDC {
     HDC hdc{};
     HWND hwnd{}; // 0: the whole screen
@@ -57,10 +63,16 @@ void Refresh(const OpenDC& open)
     }
 }
 
+std::size_t CommonDCsInUse()
+{
+    return static_cast<std::size_t>(std::count_if(
+        OpenDCs().begin(), OpenDCs().end(), [](const OpenDC& o) { return !IsNullHandle(o.hwnd); }));
+}
+
 HDC OpenWindowDC(HWND hwnd, Area area, std::optional<gdi::Region> paint = std::nullopt)
 {
     const Window* w = LookupWindow(hwnd);
-    if (!w)
+    if (!w || CommonDCsInUse() >= kCommonDCs)
         return HDC{};
     const HDC hdc = gdi::CreateSurfaceDC(OriginOf(*w, area), VisibleRegion(*w, area));
     if (IsNullHandle(hdc))

@@ -4,6 +4,8 @@
 #include "win16/host.h"
 
 #include <cstring>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -41,16 +43,29 @@ const AlignCase kAlignCases[] = {
     {"center_baseline", TA_CENTER | TA_BASELINE},
 };
 
-class TextAlignTest : public TextTest, public testing::WithParamInterface<AlignCase> {};
+// Runs of an even and an odd width: the middle of an odd run lies between two pixels, and the
+// extra pixel goes to the right of the reference point (the left edge is x - width / 2).
+struct RunCase {
+    const char* name;
+    const char* text;
+    int parity; // of the run's width in the system font
+};
+
+const RunCase kRunCases[] = {{"EvenWidth", "Hx", 0}, {"OddWidth", "Hi", 1}};
+
+class TextAlignTest : public TextTest,
+                      public testing::WithParamInterface<std::tuple<AlignCase, RunCase>> {};
 
 // The text's cell, filled with the background in OPAQUE mode, sits where the alignment puts the
 // reference point: at its left edge, right edge or middle, and at its top, bottom or baseline.
 TEST_P(TextAlignTest, ReferencePointPlacesTheCell)
 {
-    const UINT align = GetParam().align;
-    const char* text = "Hx";
+    const UINT align = std::get<0>(GetParam()).align;
+    const RunCase& run = std::get<1>(GetParam());
+    const char* text = run.text;
     const TEXTMETRIC tm = Metrics();
     const int16_t w = Width(text);
+    ASSERT_EQ(w % 2, run.parity) << "width " << w;
     SetBkColor(hdc_, kRed);
     SetTextAlign(hdc_, align);
     win16::gdi::EnableTrace(hdc_);
@@ -76,11 +91,17 @@ TEST_P(TextAlignTest, ReferencePointPlacesTheCell)
     EXPECT_EQ(trace[0].Arg("x"), x);
     EXPECT_EQ(trace[0].Arg("y"), y);
     EXPECT_EQ(trace[0].Arg("align"), static_cast<LONG>(align));
-    EXPECT_EQ(trace[0].text, "Hx");
+    EXPECT_EQ(trace[0].text, text);
     EXPECT_FALSE(trace[0].rect.has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextAlignTest, testing::ValuesIn(kAlignCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, TextAlignTest,
+                         testing::Combine(testing::ValuesIn(kAlignCases),
+                                          testing::ValuesIn(kRunCases)),
+                         [](const auto& param_info) {
+                             return std::string(std::get<0>(param_info.param).name) + "_" +
+                                    std::get<1>(param_info.param).name;
+                         });
 
 TEST_F(TextTest, OpaqueOptionFillsTheRectangleWhateverTheMode)
 {

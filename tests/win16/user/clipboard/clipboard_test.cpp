@@ -42,6 +42,13 @@ protected:
         ASSERT_TRUE(CloseClipboard());
     }
 
+    void Empty(HWND hwnd)
+    {
+        ASSERT_TRUE(OpenClipboard(hwnd));
+        EmptyClipboard();
+        CloseClipboard();
+    }
+
     std::string Get(HWND hwnd, UINT format)
     {
         EXPECT_TRUE(OpenClipboard(hwnd));
@@ -82,11 +89,26 @@ TEST_F(ClipboardTest, TheClipboardFreesTheBlocksItHolds)
     EXPECT_EQ(win16::GlobalLiveBlocks(), blocks + 1);
     EXPECT_EQ(Get(reader_, CF_TEXT), "two");
 
-    ASSERT_TRUE(OpenClipboard(reader_));
-    EmptyClipboard();
-    CloseClipboard();
+    Empty(reader_);
     EXPECT_EQ(win16::GlobalLiveBlocks(), blocks);
     EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+}
+
+TEST_F(ClipboardTest, SettingTheBlockItAlreadyHoldsKeepsItAlive)
+{
+    const uint32_t blocks = win16::GlobalLiveBlocks();
+    const HGLOBAL block = TextBlock("twice");
+    ASSERT_TRUE(OpenClipboard(writer_));
+    EmptyClipboard();
+    EXPECT_EQ(SetClipboardData(CF_TEXT, block), block);
+    EXPECT_EQ(SetClipboardData(CF_TEXT, block), block) << "the same block again";
+    CloseClipboard();
+    EXPECT_NE(GlobalSize(block), 0u) << "not freed as the block it replaces";
+    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks + 1);
+    EXPECT_EQ(Get(reader_, CF_TEXT), "twice");
+
+    Empty(reader_);
+    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks) << "and freed once when the clipboard lets go";
 }
 
 TEST(ClipboardTeardown, TheDesktopsEndFreesTheClipboardsBlocks)
@@ -207,8 +229,16 @@ TEST_F(ClipboardTest, ABitmapOnTheClipboardIsDeletedWithIt)
 TEST_F(ClipboardTest, DestroyedWindowsLetTheClipboardGo)
 {
     Put(writer_, CF_TEXT, TextBlock("orphan"));
+    // Afterwards GetClipboardOwner could not name a window that is gone; while the window still
+    // exists, in its WM_DESTROY, the ownership must already be dropped.
+    std::optional<HWND> owner_during;
+    frame_class_.SetHandler([&](HWND hwnd, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_DESTROY && hwnd == writer_)
+            owner_during = GetClipboardOwner();
+        return std::nullopt;
+    });
     DestroyWindow(writer_);
-    EXPECT_EQ(GetClipboardOwner(), HWND{});
+    EXPECT_EQ(owner_during, HWND{});
     EXPECT_EQ(Get(reader_, CF_TEXT), "orphan") << "the data outlives its owner";
 
     ASSERT_TRUE(OpenClipboard(reader_));

@@ -177,14 +177,18 @@ TEST_F(ButtonTest, DrawsItsTextOnTheFaceAndAFocusRectangleWithTheFocus)
 
 TEST_F(ButtonTest, AParentThatDestroysTheButtonOnItsClickIsSurvived)
 {
+    // The capture ends before BN_CLICKED, while the button still exists to hold it.
+    std::optional<HWND> capture_during;
     parent_class_.SetHandler([&](HWND, UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-        if (msg == WM_COMMAND && HIWORD(AsDword(lParam)) == BN_CLICKED)
+        if (msg == WM_COMMAND && HIWORD(AsDword(lParam)) == BN_CLICKED) {
+            capture_during = GetCapture();
             DestroyWindow(WordToHandle<HWND>(LOWORD(AsDword(lParam))));
+        }
         return std::nullopt;
     });
     desktop_.Click(Centre(button_));
     EXPECT_FALSE(IsWindow(button_));
-    EXPECT_EQ(GetCapture(), HWND{});
+    EXPECT_EQ(capture_during, HWND{});
 }
 
 TEST_F(ButtonTest, MakesNoLeaks)

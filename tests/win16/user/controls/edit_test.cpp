@@ -237,6 +237,49 @@ TEST_F(EditTest, TheLimitStopsTypingWithMaxText)
     EXPECT_EQ(Text(edit), "abZ") << "a selection makes room";
 }
 
+// A paste takes what fits in the room the limit leaves (the selection counts as room) and
+// tells the parent with EN_MAXTEXT when it had to leave some out.
+struct PasteCase {
+    const char* name;
+    const char* text;
+    WORD sel_start, sel_end;
+    WPARAM limit;
+    const char* pasted;
+    const char* result;
+    bool max_text;
+};
+
+const PasteCase kPasteCases[] = {
+    {"FillsTheRoomExactly", "abc", 3, 3, 6, "def", "abcdef", false},
+    {"OneCharacterTooMany", "abc", 3, 3, 6, "defg", "abcdef", true},
+    {"CutInTheMiddle", "abcd", 2, 2, 6, "XYZ", "abXYcd", true},
+    {"NoRoomLeft", "abcdef", 6, 6, 6, "x", "abcdef", true},
+    {"TheSelectionMakesRoom", "abcdef", 1, 5, 6, "WXYZ", "aWXYZf", false},
+    {"TheSelectionMakesTooLittle", "abcdef", 1, 3, 6, "WXYZ", "aWXdef", true},
+};
+
+class EditPasteTest : public EditTest, public testing::WithParamInterface<PasteCase> {};
+
+TEST_P(EditPasteTest, TakesWhatFitsAndSaysWhenSomeIsLeftOut)
+{
+    const PasteCase& c = GetParam();
+    const HWND edit = Focused(c.text);
+    SendMessage(edit, EM_LIMITTEXT, c.limit, 0);
+    SendMessage(edit, EM_SETSEL, 0, MAKELONG(c.sel_start, c.sel_end));
+    SetClipboard(c.pasted);
+    harness::CommandSpy spy(parent_);
+    SendMessage(edit, WM_PASTE, 0, 0);
+    EXPECT_EQ(Text(edit), c.result);
+    const std::vector<Notification> notes = spy.Notifications();
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), Note(7, edit, EN_MAXTEXT)),
+              c.max_text ? 1 : 0);
+    const bool changed = std::string(c.result) != c.text;
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), Note(7, edit, EN_CHANGE)), changed ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditPasteTest, testing::ValuesIn(kPasteCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(EditTest, WithoutAutoScrollTypingStopsAtTheRightEdge)
 {
     const HWND edit = Focused("", WS_BORDER);
@@ -448,6 +491,34 @@ TEST_F(EditTest, TheCaretLivesWhileTheEditHasTheFocus)
     SetFocus(other);
     desktop_.Pump();
     EXPECT_EQ(Pixel(edit, x, 12), GetSysColor(COLOR_WINDOW)) << "no caret without the focus";
+}
+
+// The caret goes before EN_KILLFOCUS: the parent's handler sees the screen without it, and a
+// caret the handler makes for another window is not destroyed by the edit afterwards.
+TEST_F(EditTest, TheCaretIsAlreadyGoneInEnKillFocus)
+{
+    const HWND edit = Edit(7, WS_BORDER, "ab");
+    SetFocus(edit);
+    SendMessage(edit, EM_SETSEL, 0, MAKELONG(2, 2));
+    desktop_.Pump();
+    const int16_t x = XAfter(edit, "ab");
+    ASSERT_EQ(Pixel(edit, x, 12), GetSysColor(COLOR_WINDOWTEXT)) << "the caret shows";
+    std::optional<COLORREF> under_caret;
+    parent_class_.SetHandler(
+        [&](HWND hwnd, UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+            if (msg == WM_COMMAND && HIWORD(AsDword(lParam)) == EN_KILLFOCUS) {
+                under_caret = Pixel(edit, x, 12);
+                CreateCaret(hwnd, HBITMAP{}, 3, 7);
+                SetCaretPos(200, 100);
+                ShowCaret(hwnd);
+            }
+            return std::nullopt;
+        });
+    SetFocus(parent_);
+    ASSERT_TRUE(under_caret.has_value());
+    EXPECT_EQ(*under_caret, GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(Pixel(parent_, 201, 103), RGB(0, 0, 0)) << "the parent's own caret shows";
+    DestroyCaret();
 }
 
 TEST_F(EditTest, DrawsTheTextAndTheSelectionInTheSystemColours)

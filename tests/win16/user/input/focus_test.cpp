@@ -126,9 +126,116 @@ TEST_F(FocusTest, DestroyingTheActiveWindowActivatesTheNextOne)
     DestroyWindow(other);
     EXPECT_EQ(GetActiveWindow(), frame_);
     EXPECT_EQ(GetFocus(), frame_);
+    // Once the window is gone GetActiveWindow and GetFocus could not name it; its WM_DESTROY
+    // is where a forgotten activation or focus would still show.
+    std::optional<HWND> active_during, focus_during;
+    frame_class_.SetHandler([&](HWND hwnd, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_DESTROY && hwnd == frame_) {
+            active_during = GetActiveWindow();
+            focus_during = GetFocus();
+        }
+        return std::nullopt;
+    });
     DestroyWindow(frame_);
-    EXPECT_EQ(GetActiveWindow(), HWND{});
-    EXPECT_EQ(GetFocus(), HWND{});
+    EXPECT_EQ(active_during, HWND{}) << "no window is left to activate";
+    EXPECT_EQ(focus_during, HWND{});
+}
+
+// Destroying the active window while one of its children has the focus: the activation moves
+// first (to the next top-level window, or to none), and only then the focus, so WM_KILLFOCUS
+// names the window the new activation gave the focus to. All of it comes before WM_DESTROY.
+struct DestroyActiveCase {
+    const char* name;
+    bool another_window; // a shown top-level window that can take the activation
+    std::vector<std::string> sequence;
+};
+
+class DestroyActiveTest : public FocusTest,
+                          public testing::WithParamInterface<DestroyActiveCase> {};
+
+TEST_P(DestroyActiveTest, ActivationMessagesComeBeforeTheFocusMessages)
+{
+    const DestroyActiveCase& c = GetParam();
+    if (!c.another_window)
+        DestroyWindow(frame_);
+    const HWND dying = Frame(WS_POPUP | WS_VISIBLE, 400, 0, 100, 100);
+    const HWND focused = Child(dying, 0, 0, 10, 10, 3);
+    ASSERT_EQ(GetActiveWindow(), dying);
+    SetFocus(focused);
+    harness::MessageSpy spy;
+    ASSERT_TRUE(DestroyWindow(dying));
+
+    std::vector<std::string> seen;
+    for (const harness::SpiedMessage& m : spy.Messages()) {
+        if (m.message != WM_NCACTIVATE && m.message != WM_ACTIVATE && m.message != WM_KILLFOCUS &&
+            m.message != WM_SETFOCUS && m.message != WM_DESTROY)
+            continue;
+        const char* who = m.hwnd == dying     ? "dying "
+                          : m.hwnd == focused ? "focused "
+                          : m.hwnd == frame_  ? "frame "
+                                              : "other ";
+        seen.push_back(who + harness::MessageName(m.message));
+    }
+    EXPECT_THAT(seen, ElementsAreArray(c.sequence));
+
+    const HWND next = c.another_window ? frame_ : HWND{};
+    const auto activate = spy.Of(WM_ACTIVATE);
+    ASSERT_FALSE(activate.empty());
+    EXPECT_EQ(activate[0].wParam, WA_INACTIVE);
+    EXPECT_EQ(activate[0].lParam, MAKELPARAM(HandleToWord(next), 0)) << "names the next window";
+    const auto kill = spy.Of(WM_KILLFOCUS);
+    ASSERT_EQ(kill.size(), 1u);
+    EXPECT_EQ(kill[0].wParam, HandleToWord(next));
+    EXPECT_EQ(GetActiveWindow(), next);
+    EXPECT_EQ(GetFocus(), next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DestroyActiveTest,
+    testing::Values(
+        DestroyActiveCase{"AnotherWindowTakesOver",
+                          true,
+                          {"dying WM_NCACTIVATE", "dying WM_ACTIVATE", "frame WM_NCACTIVATE",
+                           "frame WM_ACTIVATE", "focused WM_KILLFOCUS", "frame WM_SETFOCUS",
+                           "dying WM_DESTROY", "focused WM_DESTROY"}},
+        DestroyActiveCase{"TheLastWindowGoes",
+                          false,
+                          {"dying WM_NCACTIVATE", "dying WM_ACTIVATE", "focused WM_KILLFOCUS",
+                           "dying WM_DESTROY", "focused WM_DESTROY"}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// SetFocus to a child of an inactive window whose WM_ACTIVATE handler puts the focus on another
+// child: the outer SetFocus goes on from where the handler left the focus, so that child loses
+// it again and the WM_SETFOCUS of the target names it, not the window focused before the call.
+TEST_F(FocusTest, AFocusMovedByWMActivateIsTheOneTheTargetTakesItFrom)
+{
+    const HWND other = Frame(WS_POPUP | WS_VISIBLE, 400, 0, 100, 100);
+    const HWND target = Child(other, 0, 0, 10, 10, 3);
+    const HWND chosen = Child(other, 20, 0, 10, 10, 4);
+    SetActiveWindow(frame_);
+    SetFocus(a_);
+    frame_class_.SetHandler(
+        [&](HWND hwnd, UINT msg, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+            if (msg == WM_ACTIVATE && hwnd == other && wParam != WA_INACTIVE) {
+                SetFocus(chosen);
+                return 0;
+            }
+            return std::nullopt;
+        });
+    harness::MessageSpy spy;
+    EXPECT_EQ(SetFocus(target), a_);
+    EXPECT_EQ(GetFocus(), target);
+    std::vector<std::pair<HWND, WPARAM>> kills, sets;
+    for (const harness::SpiedMessage& m : spy.Messages()) {
+        if (m.message == WM_KILLFOCUS)
+            kills.push_back({m.hwnd, m.wParam});
+        if (m.message == WM_SETFOCUS)
+            sets.push_back({m.hwnd, m.wParam});
+    }
+    EXPECT_THAT(kills, ElementsAre(std::pair{a_, HandleToWord(chosen)},
+                                   std::pair{chosen, HandleToWord(target)}));
+    EXPECT_THAT(sets, ElementsAre(std::pair{chosen, HandleToWord(a_)},
+                                  std::pair{target, HandleToWord(chosen)}));
 }
 
 TEST_F(FocusTest, DisablingTheFocusWindowTakesTheFocusAway)

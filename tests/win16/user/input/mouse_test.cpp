@@ -95,6 +95,7 @@ struct DoubleClickCase {
     DWORD gap_ms;
     int16_t dx;
     std::vector<std::string> sequence;
+    int16_t dy = 0;
 };
 
 class DoubleClickTest : public MouseTest, public testing::WithParamInterface<DoubleClickCase> {};
@@ -106,7 +107,7 @@ TEST_P(DoubleClickTest, SecondPressBecomesADoubleClickOnlyWithinTheLimitsForCsDb
     const HWND hwnd = CreateWindow("Clicks", "", WS_CHILD | WS_VISIBLE, 200, 0, 50, 50, parent_,
                                    HMENU{7}, app_, LPVOID(0));
     const POINT p = ScreenPoint(hwnd, 20, 20);
-    const POINT q{static_cast<int16_t>(p.x + c.dx), p.y};
+    const POINT q{static_cast<int16_t>(p.x + c.dx), static_cast<int16_t>(p.y + c.dy)};
     desktop_.Move(p);
     harness::MessageSpy spy(hwnd);
     desktop_.Play(harness::Script().Click(p).Wait(c.gap_ms).Click(q).Click(q));
@@ -146,7 +147,36 @@ INSTANTIATE_TEST_SUITE_P(
                                     100,
                                     3,
                                     {"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDOWN",
-                                     "WM_LBUTTONUP", "WM_LBUTTONDBLCLK", "WM_LBUTTONUP"}}),
+                                     "WM_LBUTTONUP", "WM_LBUTTONDBLCLK", "WM_LBUTTONUP"}},
+                    // The box is SM_CXDOUBLECLK x SM_CYDOUBLECLK (4 x 4), centred on the first
+                    // press, in both directions of both axes.
+                    DoubleClickCase{"TooFarLeft",
+                                    CS_DBLCLKS,
+                                    100,
+                                    -3,
+                                    {"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDOWN",
+                                     "WM_LBUTTONUP", "WM_LBUTTONDBLCLK", "WM_LBUTTONUP"}},
+                    DoubleClickCase{"JustAboveWithinHalfTheHeight",
+                                    CS_DBLCLKS,
+                                    100,
+                                    0,
+                                    {"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDBLCLK",
+                                     "WM_LBUTTONUP", "WM_LBUTTONDOWN", "WM_LBUTTONUP"},
+                                    -2},
+                    DoubleClickCase{"JustOverHalfTheHeightBelow",
+                                    CS_DBLCLKS,
+                                    100,
+                                    0,
+                                    {"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDOWN",
+                                     "WM_LBUTTONUP", "WM_LBUTTONDBLCLK", "WM_LBUTTONUP"},
+                                    3},
+                    DoubleClickCase{"JustOverHalfTheHeightAbove",
+                                    CS_DBLCLKS,
+                                    100,
+                                    0,
+                                    {"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDOWN",
+                                     "WM_LBUTTONUP", "WM_LBUTTONDBLCLK", "WM_LBUTTONUP"},
+                                    -3}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(MouseTest, DoubleClickNeedsTheSameButton)
@@ -174,6 +204,13 @@ struct EatCase {
     bool delivers_press;
 };
 
+const EatCase kEatCases[] = {
+    {"Activate", MA_ACTIVATE, true, true},
+    {"ActivateAndEat", MA_ACTIVATEANDEAT, true, false},
+    {"NoActivate", MA_NOACTIVATE, false, true},
+    {"NoActivateAndEat", MA_NOACTIVATEANDEAT, false, false},
+};
+
 class MouseActivateTest : public UserTest, public testing::WithParamInterface<EatCase> {};
 
 TEST_P(MouseActivateTest, AnswerDecidesActivationAndWhetherThePressIsSwallowed)
@@ -196,12 +233,46 @@ TEST_P(MouseActivateTest, AnswerDecidesActivationAndWhetherThePressIsSwallowed)
     EXPECT_EQ(spy.Count(WM_SETCURSOR), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, MouseActivateTest,
-                         testing::Values(EatCase{"Activate", MA_ACTIVATE, true, true},
-                                         EatCase{"ActivateAndEat", MA_ACTIVATEANDEAT, true, false},
-                                         EatCase{"NoActivate", MA_NOACTIVATE, false, true},
-                                         EatCase{"NoActivateAndEat", MA_NOACTIVATEANDEAT, false,
-                                                 false}),
+INSTANTIATE_TEST_SUITE_P(Answers, MouseActivateTest, testing::ValuesIn(kEatCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// A child that leaves WM_MOUSEACTIVATE to DefWindowProc lets its parent decide: the parent's
+// answer is the child's, so an eat code from the parent swallows the press on the child.
+class ParentDecidesActivationTest : public UserTest, public testing::WithParamInterface<EatCase> {};
+
+TEST_P(ParentDecidesActivationTest, ChildLeavingItToDefWindowProcGetsItsParentsAnswer)
+{
+    const EatCase& c = GetParam();
+    const HWND other = Frame(WS_POPUP | WS_VISIBLE, 400, 0, 100, 100);
+    const HWND parent = Frame(WS_POPUP | WS_VISIBLE, 0, 0, 200, 200);
+    const HWND child = Child(parent, 20, 20, 100, 100);
+    SetActiveWindow(other);
+    frame_class_.SetHandler([&](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_MOUSEACTIVATE && h == parent)
+            return c.answer;
+        return std::nullopt;
+    });
+    const POINT p = ScreenPoint(child, 10, 10);
+    desktop_.Move(p);
+    harness::MessageSpy spy;
+    desktop_.Click(p);
+    const auto asked = spy.Of(WM_MOUSEACTIVATE);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].hwnd, child);
+    EXPECT_EQ(asked[0].result, c.answer) << "the child answers what its parent said";
+    EXPECT_EQ(asked[1].hwnd, parent);
+    EXPECT_EQ(asked[1].wParam, asked[0].wParam);
+    EXPECT_EQ(asked[1].lParam, asked[0].lParam);
+    EXPECT_EQ(GetActiveWindow() == parent, c.activates);
+    const auto downs = spy.Of(WM_LBUTTONDOWN);
+    ASSERT_EQ(downs.size(), c.delivers_press ? 1u : 0u) << "an eaten press reaches no window";
+    if (c.delivers_press) {
+        EXPECT_EQ(downs[0].hwnd, child);
+    }
+    EXPECT_EQ(spy.Of(WM_LBUTTONUP).size(), 1u) << "the release is never swallowed";
+}
+
+INSTANTIATE_TEST_SUITE_P(ParentAnswers, ParentDecidesActivationTest, testing::ValuesIn(kEatCases),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(MouseTest, ClickActivatesAnInactiveWindowWhichTakesTheFocus)

@@ -162,8 +162,7 @@ TEST_F(QueueTest, FullQueueRefusesPosting)
     int posted = 0;
     while (PostMessage(hwnd, WM_USER, 0, 0) && posted < 1000)
         ++posted;
-    EXPECT_GE(posted, 8);
-    EXPECT_LT(posted, 1000);
+    EXPECT_EQ(posted, 120) << "the largest queue SetMessageQueue could ask for";
     MSG msg;
     PeekMessage(&msg, hwnd, WM_USER, WM_USER, PM_REMOVE);
     EXPECT_TRUE(PostMessage(hwnd, WM_USER, 0, 0)) << "room again";

@@ -106,15 +106,27 @@ TEST_F(TimerTest, TimerProcedureIsCalledByDispatchMessage)
     EXPECT_TRUE(KillTimer(HWND{}, id));
 }
 
-TEST_F(TimerTest, TimersRunOutAndInvalidWindowsGetNone)
+TEST_F(TimerTest, ThirtyTwoTimersExistSystemWideAndTheThirtyThirdIsRefused)
 {
-    EXPECT_EQ(SetTimer(WordToHandle<HWND>(0x6666), 1, 10, nullptr), 0);
-    int made = 0;
-    while (SetTimer(hwnd_, static_cast<UINT>(100 + made), 10, nullptr) && made < 1000)
-        ++made;
-    EXPECT_GE(made, 16);
-    EXPECT_LT(made, 1000);
-    EXPECT_NE(SetTimer(hwnd_, 100, 20, nullptr), 0) << "replacing a timer needs no new one";
+    EXPECT_EQ(SetTimer(WordToHandle<HWND>(0x6666), 1, 10, nullptr), 0) << "no such window";
+    const HWND other = Frame(WS_POPUP | WS_VISIBLE, 300, 0, 50, 50);
+    // Timers of two windows and of the task share one table.
+    for (UINT i = 0; i < 15; ++i) {
+        ASSERT_NE(SetTimer(hwnd_, 100 + i, 10, nullptr), 0) << "timer " << i + 1;
+        ASSERT_NE(SetTimer(other, 100 + i, 10, nullptr), 0) << "timer " << i + 16;
+    }
+    const UINT task_timer = SetTimer(HWND{}, 0, 10, nullptr);
+    ASSERT_NE(task_timer, 0) << "timer 31";
+    ASSERT_NE(SetTimer(hwnd_, 200, 10, nullptr), 0) << "timer 32";
+    EXPECT_EQ(SetTimer(other, 200, 10, nullptr), 0) << "a 33rd timer of a window";
+    EXPECT_EQ(SetTimer(HWND{}, 0, 10, nullptr), 0) << "a 33rd timer of the task";
+    EXPECT_EQ(SetTimer(hwnd_, 100, 20, nullptr), 100) << "replacing a timer needs no new one";
+
+    ASSERT_TRUE(KillTimer(HWND{}, task_timer));
+    EXPECT_EQ(SetTimer(other, 200, 10, nullptr), 200) << "a killed timer makes room";
+    EXPECT_EQ(SetTimer(other, 201, 10, nullptr), 0);
+    DestroyWindow(other);
+    EXPECT_EQ(SetTimer(hwnd_, 300, 10, nullptr), 300) << "a destroyed window's timers go with it";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -65,18 +66,29 @@ TEST_F(CaretTest, ANewCaretIsHiddenUntilShown)
     EXPECT_TRUE(CaretShows());
 }
 
-TEST_F(CaretTest, ShowsOnlyWhenEveryHideHasBeenUndone)
+// Hiding is cumulative: a caret hidden n times shows again at the n-th ShowCaret, not before.
+class CaretHideCountTest : public CaretTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CaretHideCountTest, ShowsOnlyWhenEveryHideHasBeenUndone)
 {
+    const int hides = GetParam();
     MakeCaret(hwnd_);
     ShowCaret(hwnd_);
-    HideCaret(hwnd_);
-    HideCaret(hwnd_);
-    EXPECT_FALSE(CaretShows());
+    ASSERT_TRUE(CaretShows());
+    for (int i = 0; i < hides; ++i)
+        HideCaret(hwnd_);
+    for (int shown = 1; shown < hides; ++shown) {
+        ShowCaret(hwnd_);
+        EXPECT_FALSE(CaretShows()) << hides - shown << " of " << hides << " hides still in force";
+    }
     ShowCaret(hwnd_);
-    EXPECT_FALSE(CaretShows()) << "one hide is still in force";
-    ShowCaret(hwnd_);
-    EXPECT_TRUE(CaretShows());
+    EXPECT_TRUE(CaretShows()) << "the last ShowCaret";
 }
+
+INSTANTIATE_TEST_SUITE_P(Hides, CaretHideCountTest, testing::Values(1, 2, 3, 5),
+                         [](const auto& param_info) {
+                             return std::to_string(param_info.param) + "Hides";
+                         });
 
 TEST_F(CaretTest, TheCountDoesNotGoBelowZero)
 {

@@ -223,14 +223,21 @@ TEST_F(ScrollBarTest, WindowThatTakesTheMouseAwayEndsTheLoop)
 TEST_F(ScrollBarTest, WindowDestroyedWhileScrollingEndsTheLoopQuietly)
 {
     Bars();
-    on_scroll_ = [](HWND hwnd, WPARAM code) {
-        if (code == SB_LINEDOWN && GetScrollPos(hwnd, SB_VERT) == 3)
+    // The window that takes the capture once the tracked one is gone keeps it: the loop lets go
+    // of its own window's capture only. (A check that no window has it could not fail: GetCapture
+    // never names a destroyed window.)
+    const HWND other = Frame(WS_POPUP | WS_VISIBLE, 400, 300, 20, 20);
+    on_scroll_ = [other](HWND hwnd, WPARAM code) {
+        if (code == SB_LINEDOWN && GetScrollPos(hwnd, SB_VERT) == 3) {
             DestroyWindow(hwnd);
+            SetCapture(other);
+        }
     };
     Play(Script().Press(kDownArrow).Wait(1000).Release(kDownArrow));
     EXPECT_FALSE(IsWindow(hwnd_));
     EXPECT_THAT(Codes(), ElementsAre(SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN));
-    EXPECT_EQ(GetCapture(), HWND{});
+    EXPECT_EQ(GetCapture(), other);
+    ReleaseCapture();
 }
 
 TEST_F(ScrollBarTest, QuitWhileTrackingIsPostedAgainForTheApplication)

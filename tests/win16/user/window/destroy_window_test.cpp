@@ -78,22 +78,60 @@ TEST_F(DestroyWindowTest, FocusMovesToTheParentOfADestroyedChild)
     EXPECT_EQ(kill[0].wParam, HandleToWord(parent));
 }
 
-TEST_F(DestroyWindowTest, CaptureTimersAndQueuedMessagesGoWithTheWindow)
+TEST_F(DestroyWindowTest, TimersAndQueuedMessagesGoWithTheWindow)
 {
     const HWND parent = Frame();
     const HWND child = Child(parent, 0, 0, 50, 50);
-    SetCapture(child);
     SetTimer(child, 1, 10, nullptr);
     PostMessage(child, WM_USER, 0, 0);
     PostMessage(parent, WM_USER + 1, 0, 0);
     DestroyWindow(child);
-    EXPECT_EQ(GetCapture(), HWND{});
     desktop_.AdvanceClock(100);
     MSG msg;
     ASSERT_TRUE(PeekMessage(&msg, HWND{}, WM_USER, WM_USER + 1, PM_REMOVE));
     EXPECT_EQ(msg.message, WM_USER + 1) << "only the parent's message is left";
     EXPECT_FALSE(PeekMessage(&msg, HWND{}, WM_TIMER, WM_TIMER, PM_REMOVE));
 }
+
+// The capture is let go before WM_DESTROY, whether the window itself or one of its descendants
+// holds it: every WM_DESTROY of the subtree, sent while the windows still exist, sees none.
+// (After the destruction GetCapture could not name a window that is gone.)
+struct DyingCaptureCase {
+    const char* name;
+    bool child_captures;
+};
+
+class DyingCaptureTest : public UserTest, public testing::WithParamInterface<DyingCaptureCase> {};
+
+TEST_P(DyingCaptureTest, GetCaptureAnswersNoneInsideWMDestroy)
+{
+    const HWND parent = Frame();
+    const HWND child = Child(parent, 0, 0, 50, 50);
+    const HWND other = Frame(WS_POPUP | WS_VISIBLE, 400, 0, 50, 50);
+    std::vector<std::pair<HWND, HWND>> seen; // (window, GetCapture()) at each WM_DESTROY
+    const Handler record = [&](HWND hwnd, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_DESTROY)
+            seen.push_back({hwnd, GetCapture()});
+        return std::nullopt;
+    };
+    frame_class_.SetHandler(record);
+    child_class_.SetHandler(record);
+    SetCapture(GetParam().child_captures ? child : parent);
+    ASSERT_TRUE(DestroyWindow(parent));
+    EXPECT_THAT(seen, ElementsAre(std::pair{parent, HWND{}}, std::pair{child, HWND{}}));
+
+    SetCapture(other);
+    seen.clear();
+    const HWND bystander = Frame(WS_POPUP | WS_VISIBLE, 200, 300, 50, 50);
+    DestroyWindow(bystander);
+    EXPECT_THAT(seen, ElementsAre(std::pair{bystander, other})) << "another window keeps it";
+    EXPECT_EQ(GetCapture(), other);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, DyingCaptureTest,
+                         testing::Values(DyingCaptureCase{"TheWindow", false},
+                                         DyingCaptureCase{"ItsChild", true}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(DestroyWindowTest, MessagesToADestroyedWindowAnswerZero)
 {
