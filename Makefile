@@ -23,5 +23,13 @@ release: deps
 bench: release
 	@for b in build/release/bin/*_bench; do echo "== $$b"; "$$b" || exit 1; done
 
+# Every fuzz target, built by the clang preset, run for FUZZ_SECONDS (60) each, all at once;
+# the seed corpora are only read (scripts/fuzz, docs/fuzzing.md).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake --preset clang >/dev/null
+	cmake --build --preset clang --target fuzz_targets
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
+
 clean:
 	rm -rf build
