@@ -5,6 +5,7 @@
 // that instance with TB_INITTABLE first. Nothing is ever unregistered.
 #include "gr1620.h"
 
+#include "gr1620/edit/edit_class.h"
 #include "gr1620/frame/library_data.h"
 #include "gr1620/frame/record.h"
 
@@ -32,7 +33,7 @@ BOOL RegisterGridClasses(HINSTANCE instance)
     // Neither registration's result is examined: the lookup below decides, and a table class
     // without the edit class still makes grids (without in-cell editing).
     RegisterClass(&wc);
-    // FIXME: register the edit class "TAV_Edit" for the same instance (edit/).
+    gr1620::edit::RegisterEditClass(instance);
     return GetClassInfo(instance, gr1620::kTableClassName, &wc) ? TRUE : FALSE;
 }
 

@@ -151,7 +151,8 @@ TEST_F(LifecycleTest, NothingIsLeftAfterTheGridIsDestroyed)
     ASSERT_NE(font, HFONT{});
 
     const HWND grid = CreateGrid();
-    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks + 2) << "the record and the column widths";
+    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks + 3)
+        << "the record, the column widths and the edit window's record";
     EXPECT_EQ(win16::gdi::LiveObjectCount(), objects + 3) << "the two frame pens and our font";
     SendMessage(grid, WM_SETFONT, HandleToWord(font), TRUE);
     DestroyWindow(grid);
