@@ -16,15 +16,36 @@ namespace {
 constexpr WORD kBackspace = 8;
 constexpr char kBlank = ' ';
 
-bool IsPrintable(WORD c) { return c >= 0x20 && c <= 0x7E; }
-bool IsDigit(WORD c) { return c >= '0' && c <= '9'; }
-bool IsLetter(WORD c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsLetterOrDigit(WORD c) { return IsLetter(c) || IsDigit(c); }
+bool IsPrintable(WORD c)
+{
+    return c >= 0x20 && c <= 0x7E;
+}
+bool IsDigit(WORD c)
+{
+    return c >= '0' && c <= '9';
+}
+bool IsLetter(WORD c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsLetterOrDigit(WORD c)
+{
+    return IsLetter(c) || IsDigit(c);
+}
 
-char AsChar(WORD c) { return static_cast<char>(LOBYTE(c)); }
-char Upper(WORD c) { return AsChar(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
+char AsChar(WORD c)
+{
+    return static_cast<char>(LOBYTE(c));
+}
+char Upper(WORD c)
+{
+    return AsChar(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+}
 
-MaskAnswer Stored(char c) { return {MaskRule::Store, c}; }
+MaskAnswer Stored(char c)
+{
+    return {MaskRule::Store, c};
+}
 constexpr MaskAnswer kRefused{MaskRule::Refuse, 0};
 
 // Writes one byte of the text, noting a change.
@@ -98,7 +119,8 @@ void Paste(EDITREC& rec, EditServices& services)
         DeleteSelection(rec);
     char* pasted = services.Scratch();
     services.Paste(pasted);
-    const auto n = std::min<int16_t>(static_cast<int16_t>(strnlen(pasted, kPasteLimit)), rec.nMaxLen);
+    const auto n =
+        std::min<int16_t>(static_cast<int16_t>(strnlen(pasted, kPasteLimit)), rec.nMaxLen);
     for (int16_t i = 0; i < n; ++i)
         EditChar(rec, static_cast<BYTE>(pasted[i]), services);
 }

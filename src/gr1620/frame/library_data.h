@@ -3,10 +3,10 @@
 // Windows gives a library one data segment for every task that uses it, at a selector that does
 // not change while the library is loaded; so the notification block that parents read through
 // its far address lives here, with the text buffer its lpszText designates, the table
-// procedure's one-entry cache, and the mouse state and scratch text that all edit windows share. LibMain carves the one LibraryData record from the segment's heap
-// (include/gr1620.def sizes the heap). The library's code keeps only the record's far address,
-// which is how it finds its segment; everything else it keeps is in records an application can
-// reach.
+// procedure's one-entry cache, and the mouse state and scratch text that all edit windows share.
+// LibMain carves the one LibraryData record from the segment's heap (include/gr1620.def sizes the
+// heap). The library's code keeps only the record's far address, which is how it finds its segment;
+// everything else it keeps is in records an application can reach.
 #pragma once
 
 #include "gr1620.h"

@@ -113,7 +113,9 @@ TEST_F(EditWindowTest, SetTextCutsToTheMaskRetypesAndDoesNotNotify)
 TEST_F(EditWindowTest, SetTextKeepsNoCodeAbove0x7F)
 {
     const HWND edit = CreateEdit();
-    SetText(edit, "\x80" "a\xE9" "b\xFF");
+    SetText(edit, "\x80"
+                  "a\xE9"
+                  "b\xFF");
     EXPECT_EQ(Text(edit), "ab");
 }
 
@@ -221,11 +223,11 @@ TEST_F(EditWindowTest, APromptSetsFPromptAndAnEmptyOneClearsIt)
 TEST_F(EditWindowTest, MarginAndColoursAnswerTheirNewValues)
 {
     const HWND edit = CreateEdit();
-    EXPECT_EQ(SendMessage(edit, TEM_SETMARGIN, static_cast<WPARAM>(-3), 0), -3)
-        << "sign-extended";
+    EXPECT_EQ(SendMessage(edit, TEM_SETMARGIN, static_cast<WPARAM>(-3), 0), -3) << "sign-extended";
     EXPECT_EQ(+Rec(edit).cxMargin, -3);
     EXPECT_EQ(SendMessage(edit, TEM_SETMARGIN, 4, 0), 4);
-    EXPECT_EQ(SendMessage(edit, TEM_SETTEXTCOLOR, 0, AsLong(RGB(200, 0, 0))), AsLong(RGB(200, 0, 0)));
+    EXPECT_EQ(SendMessage(edit, TEM_SETTEXTCOLOR, 0, AsLong(RGB(200, 0, 0))),
+              AsLong(RGB(200, 0, 0)));
     EXPECT_EQ(+Rec(edit).rgbText, RGB(200, 0, 0));
     EXPECT_EQ(SendMessage(edit, TEM_SETBKCOLOR, 0, AsLong(RGB(0, 9, 0))), AsLong(RGB(0, 9, 0)));
     EXPECT_EQ(+Rec(edit).rgbBack, RGB(0, 9, 0));
@@ -393,8 +395,7 @@ TEST_P(DestroyTest, TheWindowStopsWhereItWasDestroyed)
         << "the record was freed once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Notifications, DestroyTest, testing::ValuesIn(kDestroyCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Notifications, DestroyTest, testing::ValuesIn(kDestroyCases), CaseName());
 
 } // namespace
 } // namespace edit_tests

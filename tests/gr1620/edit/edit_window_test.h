@@ -60,7 +60,10 @@ protected:
         std::copy_n(s.begin(), std::min<std::size_t>(s.size(), kFarBufferSize - 1), host);
         return AsLong(buffer.Address());
     }
-    LPSTR OutBuffer() const { return win16::InstanceBuffer<char>(app_, "test out", kFarBufferSize); }
+    LPSTR OutBuffer() const
+    {
+        return win16::InstanceBuffer<char>(app_, "test out", kFarBufferSize);
+    }
 
     LRESULT SetText(HWND edit, std::string_view s) const
     {
@@ -95,7 +98,8 @@ protected:
     static int16_t BoundaryX(HWND edit, std::string_view prefix)
     {
         const HDC hdc = GetDC(edit);
-        const auto width = LOWORD(GetTextExtent(hdc, prefix.data(), static_cast<int16_t>(prefix.size())));
+        const auto width =
+            LOWORD(GetTextExtent(hdc, prefix.data(), static_cast<int16_t>(prefix.size())));
         ReleaseDC(edit, hdc);
         return static_cast<int16_t>(1 + width);
     }

@@ -25,8 +25,8 @@ constexpr WORD kPaste = TEC_PASTE;
 void ExpectInvariants(const EDITREC& rec)
 {
     const char* broken = BrokenEditInvariant(rec);
-    EXPECT_EQ(broken, nullptr) << broken << " (text \"" << Text(rec) << "\", caret "
-                               << rec.nCaret << ")";
+    EXPECT_EQ(broken, nullptr) << broken << " (text \"" << Text(rec) << "\", caret " << rec.nCaret
+                               << ")";
 }
 
 // -------------------------------------------------------------------------------------------
@@ -108,44 +108,69 @@ const KeysCase kKeysCases[] = {
     {"DateDigitsFillTheSlash", kDateMask, "", 0, {'1', '2', '0', '3'}, "12/03", 5, true},
     {"TheNextDigitAddsSlashAndDigit", kDateMask, "12/03", 5, {'1'}, "12/03/1", 7, true},
     {"ARefusedCharacterStopsAfterTheSlash", kDateMask, "12", 2, {'x'}, "12/", 3, true},
-    {"ARefusedCharacterOverAFilledSlashChangesNothing", kDateMask, "12/", 2, {'x'}, "12/", 3,
+    {"ARefusedCharacterOverAFilledSlashChangesNothing",
+     kDateMask,
+     "12/",
+     2,
+     {'x'},
+     "12/",
+     3,
      false},
-    {"TenCharactersThenNoMore", kTenAnything, "", 0, Chars("abcdefghijk"), "abcdefghij", 10,
-     false},
+    {"TenCharactersThenNoMore", kTenAnything, "", 0, Chars("abcdefghijk"), "abcdefghij", 10, false},
     {"LLUpperCases", "LL", "", 0, {'a', 'b'}, "AB", 2, true},
     {"NTakesAFullStop", "NNN", "", 0, {'1', '.', '5'}, "1.5", 3, true},
     {"nRefusesAFullStop", "nnn", "1", 1, {'.'}, "1", 1, false},
-    {"InsertingIntoAFullFieldDropsItsLast", kDateMask, "12/03/1995", 0, {'5'}, "51/03/1995", 1,
+    {"InsertingIntoAFullFieldDropsItsLast",
+     kDateMask,
+     "12/03/1995",
+     0,
+     {'5'},
+     "51/03/1995",
+     1,
      true},
     {"LaterFieldsStayInPlace", kDateMask, "12/03/1995", 3, {'7'}, "12/70/1995", 4, true},
     {"ATextEndingInAFieldGrowsByOne", "aaaa-aa", "ab", 1, {'x'}, "axb", 2, true},
     {"AFullTextTakesNoMore", "nn", "12", 2, {'3'}, "12", 2, false},
-    {"ControlCharactersChangeNothing", kTenAnything, "ab", 2, {'\r', '\t', 27, 1}, "ab", 2,
-     false},
+    {"ControlCharactersChangeNothing", kTenAnything, "ab", 2, {'\r', '\t', 27, 1}, "ab", 2, false},
     {"HighCodesAreNotStored", kTenAnything, "ab", 2, {0x80, 0xC4, 0xFF}, "ab", 2, false},
     {"WideCodesAreNotStored", kTenAnything, "ab", 2, {0x141}, "ab", 2, false},
     // Delete and Backspace on a date.
-    {"DeleteAtZeroBlanksTheFieldsEnd", kDateMask, "12/03/1995", 0, {kDel}, "2 /03/1995", 0,
+    {"DeleteAtZeroBlanksTheFieldsEnd", kDateMask, "12/03/1995", 0, {kDel}, "2 /03/1995", 0, true},
+    {"DeleteBeforeTheSlashDeletesAfterIt",
+     kDateMask,
+     "12/03/1995",
+     2,
+     {kDel},
+     "12/3 /1995",
+     3,
      true},
-    {"DeleteBeforeTheSlashDeletesAfterIt", kDateMask, "12/03/1995", 2, {kDel}, "12/3 /1995", 3,
-     true},
-    {"BackspaceAfterTheSlashBlanksBeforeIt", kDateMask, "12/03/1995", 3, {kBs}, "1 /03/1995", 1,
+    {"BackspaceAfterTheSlashBlanksBeforeIt",
+     kDateMask,
+     "12/03/1995",
+     3,
+     {kBs},
+     "1 /03/1995",
+     1,
      true},
     {"BackspaceEndsTheText", kDateMask, "12/03", 5, {kBs}, "12/0", 4, true},
     {"TwoBackspacesLeaveTheSlash", kDateMask, "12/03", 5, {kBs, kBs}, "12/", 3, true},
     {"ThreeBackspacesStillLeaveTheSlash", kDateMask, "12/03", 5, {kBs, kBs, kBs}, "1 /", 1, true},
     {"BackspaceAtZeroChangesNothing", kDateMask, "12/03", 0, {kBs}, "12/03", 0, false},
-    {"DeleteAtTheEndChangesNothing", kDateMask, "12/03/1995", 10, {kDel}, "12/03/1995", 10,
-     false},
+    {"DeleteAtTheEndChangesNothing", kDateMask, "12/03/1995", 10, {kDel}, "12/03/1995", 10, false},
     {"DeleteInsideAFieldShiftsIt", "aaaa", "abcd", 1, {kDel}, "acd", 1, true},
     {"DeletingABlankAgainChangesNothing", kDateMask, "1 /03", 1, {kDel}, "1 /03", 1, false},
     {"BackspaceOverASlashAtTheStartStops", "/nn", "/1", 1, {kBs}, "/1", 0, false},
     // Delete at the end of a text that stops just before a literal: the skip stops at the
     // text's end, and the next digit lands after the slash it fills in.
-    {"DeleteAtTheEndBeforeALiteralChangesNothing", kDateMask, "31/12", 5, {kDel}, "31/12", 5,
+    {"DeleteAtTheEndBeforeALiteralChangesNothing",
+     kDateMask,
+     "31/12",
+     5,
+     {kDel},
+     "31/12",
+     5,
      false},
-    {"TypingAfterThatDeleteFillsTheSlash", kDateMask, "31/12", 5, {kDel, '1'}, "31/12/1", 7,
-     true},
+    {"TypingAfterThatDeleteFillsTheSlash", kDateMask, "31/12", 5, {kDel, '1'}, "31/12/1", 7, true},
     {"DeleteBeforeAFinalLiteralChangesNothing", kDateMask, "31/", 2, {kDel}, "31/", 3, false},
 };
 
@@ -189,8 +214,7 @@ const SelectionCase kSelectionCases[] = {
     {"DeleteMadeRightToLeftOverASlash", kDateMask, "12/03/1995", 1, 4, 1, kDel, "1 /3 /1995", 1},
     {"DeleteMadeLeftToRightOverASlash", kDateMask, "12/03/1995", 1, 4, 4, kDel, "1 /3 /1995", 1},
     {"DeleteStartingAtASlash", kDateMask, "12/03/1995", 2, 4, 4, kDel, "12/3 /1995", 2},
-    {"DeleteStartingAtASlashRightToLeft", kDateMask, "12/03/1995", 2, 4, 2, kDel, "12/3 /1995",
-     2},
+    {"DeleteStartingAtASlashRightToLeft", kDateMask, "12/03/1995", 2, 4, 2, kDel, "12/3 /1995", 2},
     {"DeleteEndingAtASlash", kDateMask, "12/03/1995", 4, 6, 6, kDel, "12/0 /1995", 4},
     {"DeleteAllOfAPlainText", kTenAnything, "abcdef", 0, 6, 6, kDel, "", 0},
     {"DeleteTheMiddleOfAPlainText", kTenAnything, "abcdef", 1, 4, 1, kDel, "aef", 1},
@@ -221,8 +245,7 @@ TEST_P(SelectionTest, RemovesExactlyTheSelection)
     EXPECT_EQ(services.copies, 0) << "without Shift, nothing is cut";
 }
 
-INSTANTIATE_TEST_SUITE_P(Selections, SelectionTest, testing::ValuesIn(kSelectionCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Selections, SelectionTest, testing::ValuesIn(kSelectionCases), CaseName());
 
 // -------------------------------------------------------------------------------------------
 // The clipboard.
@@ -242,7 +265,10 @@ const PasteCase kPasteCases[] = {
     {"RefusedCharactersAreSkipped", kDateMask, "1x2", "12"},
     {"ABackspaceInTheTextDeletes", kTenAnything, "ab\bc", "ac"},
     {"OtherControlCharactersAreIgnored", kTenAnything, "a\r\nb", "ab"},
-    {"HighCodesAreDropped", kTenAnything, "a\xE9\xFF" "b", "ab"},
+    {"HighCodesAreDropped", kTenAnything,
+     "a\xE9\xFF"
+     "b",
+     "ab"},
     {"AnEmptyClipboard", kTenAnything, "", ""},
 };
 
@@ -349,7 +375,11 @@ struct RetypeCase {
 };
 
 const RetypeCase kRetypeCases[] = {
-    {"HighCodesAreDropped", kTenAnything, "a\x80" "b\xC4\xFF" "c", "abc"},
+    {"HighCodesAreDropped", kTenAnything,
+     "a\x80"
+     "b\xC4\xFF"
+     "c",
+     "abc"},
     {"ALiteralInTheTextIsTypedTwice", "nn-aaa", "12-abc", "12--ab"},
     {"DigitsGetTheirSlashes", kDateMask, "12031995", "12/03/1995"},
     {"ADateStaysADate", kDateMask, "12/03/1995", "12/03/1995"},
