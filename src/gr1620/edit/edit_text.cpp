@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace gr1620::edit {
 namespace {
@@ -36,6 +37,18 @@ void CopyIn(char* buffer, LPCSTR s, WORD count)
     std::memset(buffer + count, 0, static_cast<std::size_t>(kEditTextSize - count));
 }
 
+// A prompt or a mask into its buffer: its length, or nothing when it has more than 256 characters
+// and is refused, the buffer unchanged.
+std::optional<WORD> TakeString(char* buffer, LPARAM lParam)
+{
+    const LPCSTR s = FarString(lParam);
+    const WORD length = FarLength(s);
+    if (length > kMaxEditText)
+        return std::nullopt;
+    CopyIn(buffer, s, length);
+    return length;
+}
+
 } // namespace
 
 // The text is cut to the mask's length and retyped through the mask, which leaves the caret at
@@ -51,28 +64,23 @@ LRESULT OnSetText(EDITREC& rec, HWND hwnd, LPARAM text)
 
 LRESULT OnSetPrompt(EDITREC& rec, HWND hwnd, LPARAM prompt)
 {
-    const LPCSTR s = FarString(prompt);
-    const WORD length = FarLength(s);
-    if (length > kMaxEditText)
+    const std::optional<WORD> length = TakeString(rec.szPrompt, prompt);
+    if (!length)
         return 0;
-    CopyIn(rec.szPrompt, s, length);
-    rec.fPrompt = length > 0 ? 1 : 0;
+    rec.fPrompt = *length > 0 ? 1 : 0;
     InvalidateRect(hwnd, nullptr, TRUE);
     return 1;
 }
 
 // The text is retyped through the new mask: a shorter mask cuts it, and the caret stays within
-// it.
+// it (ReapplyMask lowers it).
 LRESULT OnSetMask(EDITREC& rec, HWND hwnd, LPARAM mask)
 {
-    const LPCSTR s = FarString(mask);
-    const WORD length = FarLength(s);
-    if (length > kMaxEditText)
+    const std::optional<WORD> length = TakeString(rec.szMask, mask);
+    if (!length)
         return 0;
-    CopyIn(rec.szMask, s, length);
-    rec.nMaxLen = static_cast<int16_t>(length);
+    rec.nMaxLen = static_cast<int16_t>(*length);
     ReapplyMask(rec, WindowServices());
-    rec.nCaret = std::min(rec.nCaret, TextLength(rec));
     InvalidateRect(hwnd, nullptr, TRUE);
     return 1;
 }

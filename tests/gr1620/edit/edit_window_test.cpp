@@ -313,14 +313,8 @@ TEST_F(EditWindowTest, NothingIsLeftAfterTheWindowIsDestroyed)
 
 TEST_F(EditWindowTest, WithoutMemoryForTheRecordTheWindowIsRefused)
 {
-    std::vector<HGLOBAL> filler;
-    for (;;) {
-        const HGLOBAL h = GlobalAlloc(GMEM_FIXED, 1);
-        if (IsNullHandle(h))
-            break;
-        filler.push_back(h);
-    }
-    ASSERT_GT(filler.size(), 100u);
+    grid_tests::SelectorFiller filler;
+    ASSERT_GT(filler.Count(), 100u);
     const uint32_t blocks = win16::GlobalLiveBlocks();
     harness::MessageSpy spy;
     EXPECT_TRUE(IsNullHandle(CreateEdit()));
@@ -328,8 +322,7 @@ TEST_F(EditWindowTest, WithoutMemoryForTheRecordTheWindowIsRefused)
     ASSERT_FALSE(spy.Of(WM_NCCREATE).empty());
     EXPECT_EQ(spy.Of(WM_NCCREATE)[0].result, 0);
     EXPECT_EQ(spy.Count(WM_CREATE), 0u);
-    for (const HGLOBAL h : filler)
-        GlobalFree(h);
+    filler.GiveBackAll();
     const HWND edit = CreateEdit();
     ASSERT_TRUE(IsWindow(edit));
     ExpectInvariants(Rec(edit));

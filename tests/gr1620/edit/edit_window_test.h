@@ -117,30 +117,8 @@ protected:
         return codes;
     }
 
-    static std::string Clipboard()
-    {
-        OpenClipboard(HWND{});
-        const HANDLE data = GetClipboardData(CF_TEXT);
-        std::string text = "<none>";
-        if (!IsNullHandle(data)) {
-            const HGLOBAL block = HandleCast<HGLOBAL>(data);
-            text = static_cast<const char*>(GlobalLock(block).Get(GlobalSize(block)));
-            GlobalUnlock(block);
-        }
-        CloseClipboard();
-        return text;
-    }
-    static void SetClipboard(std::string_view text)
-    {
-        const auto bytes = static_cast<DWORD>(text.size() + 1);
-        const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-        std::copy_n(text.begin(), text.size(), static_cast<char*>(GlobalLock(block).Get(bytes)));
-        GlobalUnlock(block);
-        OpenClipboard(HWND{});
-        EmptyClipboard();
-        SetClipboardData(CF_TEXT, block);
-        CloseClipboard();
-    }
+    static std::string Clipboard() { return harness::ClipboardText().value_or("<none>"); }
+    static void SetClipboard(std::string_view text) { harness::SetClipboardText(text); }
 };
 
 } // namespace edit_tests
