@@ -41,6 +41,12 @@ LRESULT OnNcCreate(HWND hwnd)
     }
     SetWindowLong(hwnd, kEditRecordHandleLong, HandleToWord(block));
     SetWindowLong(hwnd, kEditRecordLong, AsLong(record.Address()));
+    // A class made from this one with fewer extra bytes has no room for the longs.
+    if (AsDword(GetWindowLong(hwnd, kEditRecordLong)) != record.Address()) {
+        GlobalUnlock(block);
+        GlobalFree(block);
+        return 0;
+    }
     return 1;
 }
 

@@ -328,6 +328,20 @@ TEST_F(EditWindowTest, WithoutMemoryForTheRecordTheWindowIsRefused)
     ExpectInvariants(Rec(edit));
 }
 
+TEST_F(EditWindowTest, AClassMadeFromItWithoutRoomForTheRecordIsRefused)
+{
+    WNDCLASS wc{};
+    ASSERT_TRUE(GetClassInfo(app_, gr1620::kEditClassName, &wc));
+    wc.cbWndExtra = 2;
+    wc.lpszClassName = "SmallEdit";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    const uint32_t blocks = win16::GlobalLiveBlocks();
+    EXPECT_TRUE(IsNullHandle(CreateWindow("SmallEdit", "", WS_CHILD, 0, 0, 50, 20, parent_,
+                                          WordToHandle<HMENU>(kEditId), app_, LPVOID(0))));
+    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks) << "the record was not left behind";
+    UnregisterClass("SmallEdit", app_);
+}
+
 // A parent that destroys the window when it hears from it: the window touches its record no
 // more (the sanitizers would see it).
 struct DestroyCase {

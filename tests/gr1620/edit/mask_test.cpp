@@ -129,6 +129,7 @@ const KeysCase kKeysCases[] = {
      1,
      true},
     {"LaterFieldsStayInPlace", kDateMask, "12/03/1995", 3, {'7'}, "12/70/1995", 4, true},
+    {"TypingPushesABlankOutOfItsField", kDateMask, "1 /03", 1, {'5'}, "15/03", 2, true},
     {"ATextEndingInAFieldGrowsByOne", "aaaa-aa", "ab", 1, {'x'}, "axb", 2, true},
     {"AFullTextTakesNoMore", "nn", "12", 2, {'3'}, "12", 2, false},
     {"ControlCharactersChangeNothing", kTenAnything, "ab", 2, {'\r', '\t', 27, 1}, "ab", 2, false},
