@@ -1,4 +1,5 @@
 // WM_DESTROY and WM_NCDESTROY of a table: it lets go of everything it holds.
+#include "gr1620/core/focus_frame.h"
 #include "gr1620/frame/lifecycle.h"
 #include "gr1620/frame/record.h"
 
@@ -71,6 +72,9 @@ LRESULT OnNcDestroy(TABLEREC& rec, HWND hwnd)
     FreeLockedBlock(record_block); // rec is gone from here on
     FreeLockedBlock(widths_block);
     EmptyRecordCache();
+    // A frame of the window's that the library remembers went with its pixels; forgotten, it
+    // cannot be inverted over a later window that gets the same handle.
+    core::ForgetFocus(hwnd);
     return 0;
 }
 

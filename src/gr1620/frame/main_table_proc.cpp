@@ -16,13 +16,14 @@
 //     WM_DESTROY, WM_NCDESTROY                       frame/destroy.cpp
 //     WM_COMMAND from the table's children           frame/child_command.cpp
 //     WM_USER 'f' 'g' 'h' 'i', TBM_GETNOTIFYBLOCK    messages/queries.cpp
+//     WM_PAINT                                       paint/on_paint.cpp
+//     TBM_REDRAWROW, TBM_REDRAWCELL                  paint/redraw.cpp
 //   Owned by subsystems not built yet, and meanwhile left to DefWindowProc:
 //     WM_SETFOCUS, WM_KILLFOCUS, WM_MOUSEACTIVATE, TBM_QUERYDROP, 0x022A, 0x022B, WM_DROPFILES
 //                                                    input/ (focus, activation and drops)
 //     WM_GETDLGCODE, WM_KEYDOWN, WM_CHAR             input/ (keyboard)
 //     WM_TIMER, WM_MOUSEMOVE to WM_RBUTTONUP         input/ (mouse)
 //     WM_HSCROLL, WM_VSCROLL                         input/ (scrolling)
-//     WM_PAINT                                       paint/ (DefWindowProc validates meanwhile)
 //     WM_USER+110 to WM_USER+202                     messages/ (numbers no message names stay
 //                                                    with DefWindowProc)
 //   Left to DefWindowProc for good: WM_RBUTTONDBLCLK, WM_SETCURSOR, WM_ERASEBKGND and every

@@ -10,6 +10,7 @@
 #include "gr1620/frame/notify.h"
 #include "gr1620/frame/record.h"
 #include "gr1620/messages/queries.h"
+#include "gr1620/paint/table_paint.h"
 
 #include "win16/user.h"
 
@@ -78,9 +79,12 @@ LRESULT TableProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SETFONT: return OnSetFont(*c.rec, hwnd, c.wParam);
     case WM_GETFONT: return OnGetFont(*c.rec);
     case TBM_GETFONT: return OnGetFont(*c.rec);
+    case WM_PAINT: return paint::OnPaint(*c.rec, nb);
     case WM_COMMAND: return OnCommand(*c.rec, nb, c.wParam, c.lParam);
     case WM_USER: return messages::OnQuery(*c.rec, hwnd, c.wParam);
     case TBM_GETNOTIFYBLOCK: return messages::OnGetNotifyBlock();
+    case TBM_REDRAWROW: return paint::OnRedrawRow(*c.rec, nb, c.lParam);
+    case TBM_REDRAWCELL: return paint::OnRedrawCell(*c.rec, nb, c.wParam, c.lParam);
     default: return DefWindowProc(hwnd, c.msg, c.wParam, c.lParam);
     }
 }
