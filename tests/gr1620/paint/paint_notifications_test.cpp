@@ -14,18 +14,6 @@ namespace {
 
 using PaintNotificationTest = PaintTest;
 
-// The codes the parent received before the first cell request.
-std::vector<WORD> CodesBeforeCells(const std::vector<WORD>& codes)
-{
-    std::vector<WORD> before;
-    for (WORD code : codes) {
-        if (code == TBN_GETCELL)
-            break;
-        before.push_back(code);
-    }
-    return before;
-}
-
 TEST_F(PaintNotificationTest, TheFirstPaintReportsRowCellAndTopRowThenAsksForTheCells)
 {
     const HWND grid = CreateGrid(kChildGrid, kGridWidth, kGridHeight);

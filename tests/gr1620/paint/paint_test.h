@@ -22,8 +22,15 @@
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// RECT is the platform's, in the global namespace: its printer must be there too.
+inline std::ostream& operator<<(std::ostream& os, const RECT& r)
+{
+    return os << "{" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "}";
+}
 
 namespace grid_tests {
 
@@ -57,11 +64,6 @@ struct RowCol {
 inline std::ostream& operator<<(std::ostream& os, const RowCol& c)
 {
     return os << "(" << c.row << "," << c.col << ")";
-}
-
-inline std::ostream& operator<<(std::ostream& os, const RECT& r)
-{
-    return os << "{" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "}";
 }
 
 class PaintTest : public GridTest {
@@ -170,6 +172,18 @@ protected:
         return codes;
     }
 
+    // The codes the parent received before the first cell request.
+    static std::vector<WORD> CodesBeforeCells(const std::vector<WORD>& codes)
+    {
+        std::vector<WORD> before;
+        for (WORD code : codes) {
+            if (code == TBN_GETCELL)
+                break;
+            before.push_back(code);
+        }
+        return before;
+    }
+
     // The screen in the grid's client coordinates.
     static COLORREF Pixel(HWND grid, int16_t x, int16_t y)
     {
@@ -192,6 +206,12 @@ protected:
         RECT client{};
         GetClientRect(grid, &client);
         return Capture(grid, client);
+    }
+    // `slots` row slots of the window from `first_slot`, over the client width.
+    static win16::gdi::Image CaptureRows(HWND grid, int16_t first_slot, int16_t slots)
+    {
+        return Capture(grid, RECT{0, TruncateToInt16(first_slot * kRowHeight), kClientWidth,
+                                  TruncateToInt16((first_slot + slots) * kRowHeight)});
     }
     // Whether every pixel of the area has one colour.
     static bool AllOf(HWND grid, const RECT& area, COLORREF colour)

@@ -1,0 +1,226 @@
+// The two forms of repaint: the full one asks for every visible cell; the quick one scrolls the
+// pixels by one row and asks for two rows, or repaints the old and the new current row. Also the
+// repaint of one row or cell (TBM_REDRAWROW, TBM_REDRAWCELL).
+#include "gr1620/paint/paint_test.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace grid_tests {
+namespace {
+
+using RepaintTest = PaintTest;
+
+// Three columns of 100 fill the 300-pixel client area; the fourth starts past its right edge.
+constexpr int16_t kCols = 6;
+const std::initializer_list<int16_t> kWidths = {100, 100, 100, 100, 100, 100};
+constexpr int16_t kVisibleCols = 3;
+
+TEST_F(RepaintTest, AFullRepaintAsksOnceForEachVisibleCellRowByRow)
+{
+    const HWND grid = MakeGrid(100, kCols, kWidths);
+    Record(grid).lTopRow = 20;
+    FullPaint(grid);
+
+    std::vector<RowCol> expected;
+    for (int32_t row = 20; row < 20 + kVisibleRows; ++row) {
+        for (int16_t col = 0; col < kVisibleCols; ++col)
+            expected.push_back({row, col});
+    }
+    EXPECT_EQ(Requested(), expected);
+    EXPECT_TRUE(ReceivedOf(TBN_PASTEND).empty());
+}
+
+TEST_F(RepaintTest, AOneRowScrollForwardMovesThePixelsAndAsksForTwoRows)
+{
+    const HWND grid = MakeGrid(100, kCols, kWidths);
+    TABLEREC& rec = Record(grid);
+    rec.lCurRow = 4; // the last whole row
+    FullPaint(grid);
+    const win16::gdi::Image staying = CaptureRows(grid, 1, 3);
+    received_.clear();
+
+    // What the row mover does for Down on the last visible row.
+    rec.lCurRow = 5;
+    rec.lTopRow = 1;
+    const auto trace = Traced([grid] { QuickPaint(grid); });
+
+    const auto scrolls = CallsOf(trace, "ScrollDC");
+    ASSERT_EQ(scrolls.size(), 1u);
+    EXPECT_EQ(scrolls[0].Arg("dx"), 0);
+    EXPECT_EQ(scrolls[0].Arg("dy"), -kRowHeight);
+    EXPECT_EQ(*scrolls[0].rect, (RECT{0, 0, kClientWidth, 4 * kRowHeight}));
+    EXPECT_EQ(RequestedRows(), (std::vector<int32_t>{5, 4})) << "the new last row, then the old";
+    EXPECT_EQ(Requested().size(), 2u * kVisibleCols);
+    EXPECT_TRUE(CaptureRows(grid, 0, 3).pixels == staying.pixels)
+        << "rows 1 to 3 moved up by a row";
+    EXPECT_EQ(CodesBeforeCells(Codes()),
+              (std::vector<WORD>{TBN_ROWCHANGED, TBN_CELLCHANGED, TBN_TOPROWCHANGED}));
+    ExpectPaintedStateIsCurrent(rec);
+
+    // The rows drawn are at the bottom, where the scroll left the gap.
+    const std::vector<Received> cells = ReceivedOf(TBN_GETCELL);
+    EXPECT_EQ(cells.front().block.rcCell.top, 4 * kRowHeight);
+    EXPECT_EQ(cells.back().block.rcCell.top, 3 * kRowHeight);
+}
+
+TEST_F(RepaintTest, AOneRowScrollBackMovesThePixelsAndAsksForTwoRows)
+{
+    const HWND grid = MakeGrid(100, kCols, kWidths);
+    TABLEREC& rec = Record(grid);
+    rec.lTopRow = 10;
+    rec.lCurRow = 10;
+    FullPaint(grid);
+    const win16::gdi::Image staying = CaptureRows(grid, 1, 3);
+    received_.clear();
+
+    rec.lTopRow = 9;
+    rec.lCurRow = 9;
+    const auto trace = Traced([grid] { QuickPaint(grid); });
+
+    const auto scrolls = CallsOf(trace, "ScrollDC");
+    ASSERT_EQ(scrolls.size(), 1u);
+    EXPECT_EQ(scrolls[0].Arg("dy"), kRowHeight);
+    EXPECT_EQ(*scrolls[0].rect, (RECT{0, kRowHeight, kClientWidth, 5 * kRowHeight}));
+    EXPECT_EQ(RequestedRows(), (std::vector<int32_t>{9, 10}));
+    EXPECT_EQ(Requested().size(), 2u * kVisibleCols);
+    EXPECT_TRUE(CaptureRows(grid, 2, 3).pixels == staying.pixels)
+        << "rows 11 to 13 moved down by a row";
+    ExpectPaintedStateIsCurrent(rec);
+}
+
+struct CurrentChange {
+    const char* name;
+    int32_t row;
+    int16_t col;
+    std::vector<int32_t> repainted;
+};
+
+// From the current cell (2, 1).
+const CurrentChange kCurrentChanges[] = {
+    {"RowDown", 3, 1, {2, 3}}, {"RowFarDown", 4, 1, {2, 4}}, {"RowUp", 0, 1, {2, 0}},
+    {"ColumnOnly", 2, 2, {2}}, {"Nothing", 2, 1, {2}},       {"RowOutOfView", 40, 1, {2, 40}},
+};
+
+class CurrentChangeTest : public PaintTest, public testing::WithParamInterface<CurrentChange> {};
+
+TEST_P(CurrentChangeTest, AQuickPaintRepaintsAtMostTheOldAndTheNewCurrentRow)
+{
+    const HWND grid = MakeGrid(100, kCols, kWidths);
+    TABLEREC& rec = Record(grid);
+    rec.lCurRow = 2;
+    rec.nCurCol = 1;
+    FullPaint(grid);
+    received_.clear();
+
+    rec.lCurRow = GetParam().row;
+    rec.nCurCol = GetParam().col;
+    const auto trace = Traced([grid] { QuickPaint(grid); });
+    EXPECT_TRUE(CallsOf(trace, "ScrollDC").empty());
+    EXPECT_EQ(RequestedRows(), GetParam().repainted);
+    ExpectPaintedStateIsCurrent(rec);
+
+    // The highlight moved with the current cell: the screen is what a full repaint shows.
+    const win16::gdi::Image quick = CaptureClient(grid);
+    FullPaint(grid);
+    EXPECT_TRUE(CaptureClient(grid).pixels == quick.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CurrentChangeTest, testing::ValuesIn(kCurrentChanges), CaseName());
+
+struct UnshowableCase {
+    const char* name;
+    std::function<void(TABLEREC&)> change;
+};
+
+// Changes a quick paint cannot show by scrolling one row: it repaints everything instead.
+const UnshowableCase kUnshowable[] = {
+    {"JumpOfSeveralRows", [](TABLEREC& r) { r.lTopRow = 3; }},
+    {"JumpBack", [](TABLEREC& r) { r.lTopRow = 0; }},
+    {"NewFirstColumn", [](TABLEREC& r) { r.nLeftCol = 1; }},
+    {"ForwardPastTheEnd", [](TABLEREC& r) { r.lTopRow = 96; }},
+    {"NeverPainted",
+     [](TABLEREC& r) {
+         r.lTopRow = r.lCurRow = 0;
+         r.lPaintedTopRow = -1;
+     }},
+};
+
+class UnshowableChangeTest : public PaintTest,
+                             public testing::WithParamInterface<UnshowableCase> {};
+
+TEST_P(UnshowableChangeTest, AQuickPaintRepaintsEverything)
+{
+    const HWND grid = MakeGrid(100, kCols, kWidths);
+    TABLEREC& rec = Record(grid);
+    rec.lTopRow = rec.lPaintedTopRow = 95;
+    rec.lCurRow = 95;
+    FullPaint(grid);
+    GetParam().change(rec);
+    received_.clear();
+    const auto trace = Traced([grid] { QuickPaint(grid); });
+
+    EXPECT_TRUE(CallsOf(trace, "ScrollDC").empty());
+    EXPECT_EQ(RequestedRows().size(),
+              static_cast<size_t>(std::min<int32_t>(kVisibleRows, rec.lRowCount - rec.lTopRow)));
+    const win16::gdi::Image quick = CaptureClient(grid);
+    FullPaint(grid);
+    EXPECT_TRUE(CaptureClient(grid).pixels == quick.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnshowableChangeTest, testing::ValuesIn(kUnshowable), CaseName());
+
+struct RedrawCase {
+    const char* name;
+    UINT message;
+    WPARAM column;
+    int32_t row;
+    std::vector<RowCol> requested;
+};
+
+// The grid shows rows 10 to 14, and row 15 in part below them.
+const RedrawCase kRedraws[] = {
+    {"Row", TBM_REDRAWROW, 0, 12, {{12, 0}, {12, 1}, {12, 2}}},
+    {"RowBelowTheLastWhole", TBM_REDRAWROW, 0, 15, {{15, 0}, {15, 1}, {15, 2}}},
+    {"RowAbove", TBM_REDRAWROW, 0, 9, {}},
+    {"RowFarBelow", TBM_REDRAWROW, 0, 16, {}},
+    {"RowPastTheLast", TBM_REDRAWROW, 0, 12, {}},
+    {"Cell", TBM_REDRAWCELL, 2, 11, {{11, 2}}},
+    {"CellZeroIsTheRow", TBM_REDRAWCELL, 0, 11, {{11, 0}, {11, 1}, {11, 2}}},
+    {"CellOutOfView", TBM_REDRAWCELL, 4, 11, {}},
+    {"CellNegative", TBM_REDRAWCELL, 0xFFFF, 11, {{11, 0}, {11, 1}, {11, 2}}},
+};
+
+class RedrawTest : public PaintTest, public testing::WithParamInterface<RedrawCase> {};
+
+TEST_P(RedrawTest, RepaintsTheRowOrCellAtItsPlace)
+{
+    const RedrawCase& c = GetParam();
+    const HWND grid = MakeGrid(std::string(c.name) == "RowPastTheLast" ? 12 : 100, kCols, kWidths);
+    TABLEREC& rec = Record(grid);
+    rec.lTopRow = 10;
+    rec.lCurRow = 10;
+    FullPaint(grid);
+    const std::vector<Received> full = ReceivedOf(TBN_GETCELL);
+    received_.clear();
+
+    EXPECT_EQ(SendMessage(grid, c.message, c.column, c.row), 0);
+    EXPECT_EQ(Requested(), c.requested);
+    for (const Received& r : ReceivedOf(TBN_GETCELL)) {
+        const auto same = std::find_if(full.begin(), full.end(), [&](const Received& f) {
+            return f.block.lRow == r.block.lRow && f.block.nCol == r.block.nCol;
+        });
+        if (same != full.end())
+            EXPECT_TRUE(same->block.rcCell == r.block.rcCell) << "at the cell's normal place";
+        else
+            EXPECT_EQ(r.block.rcCell.top, (r.block.lRow - 10) * kRowHeight);
+    }
+    EXPECT_EQ(Codes().size(), c.requested.size()) << "a repaint of a row reports nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RedrawTest, testing::ValuesIn(kRedraws), CaseName());
+
+} // namespace
+} // namespace grid_tests
