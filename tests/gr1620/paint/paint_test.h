@@ -93,6 +93,7 @@ protected:
                   int16_t cx = kGridWidth, int16_t cy = kGridHeight)
     {
         const HWND grid = CreateGrid(kChildGrid, cx, cy);
+        library_text_ = Block().lpszText;
         TABLEREC& rec = Record(grid);
         rec.lRowCount = rows;
         rec.nColCount = cols;
@@ -269,6 +270,8 @@ protected:
         AnswerText(nb, CellText(nb.lRow, nb.nCol));
     };
     std::function<void(TBNOTIFY&)> past_end_;
+    // The library's text buffer, where the block's text pointer is after a table's creation.
+    LPSTR library_text_{0};
 };
 
 } // namespace grid_tests
