@@ -66,6 +66,17 @@ inline std::ostream& operator<<(std::ostream& os, const RowCol& c)
     return os << "(" << c.row << "," << c.col << ")";
 }
 
+// The two forms in which the grid is asked for a repaint.
+inline void FullPaint(HWND grid)
+{
+    InvalidateRect(grid, nullptr, FALSE);
+    SendMessage(grid, WM_PAINT, 0, 0);
+}
+inline void QuickPaint(HWND grid)
+{
+    SendMessage(grid, WM_PAINT, 0, 0);
+}
+
 class PaintTest : public GridTest {
 protected:
     void SetUp() override
@@ -111,14 +122,6 @@ protected:
         const TABLEREC& rec = Record(grid);
         return rec.lpColWidths.Get(static_cast<uint32_t>(rec.nColCapacity) + 1, "test: widths");
     }
-
-    // The two forms in which the grid is asked for a repaint.
-    static void FullPaint(HWND grid)
-    {
-        InvalidateRect(grid, nullptr, FALSE);
-        SendMessage(grid, WM_PAINT, 0, 0);
-    }
-    static void QuickPaint(HWND grid) { SendMessage(grid, WM_PAINT, 0, 0); }
 
     // The GDI calls that `paint` makes.
     static std::vector<win16::gdi::TraceRecord> Traced(const std::function<void()>& paint)
