@@ -1,7 +1,7 @@
 // What a cell answer adds beside its text: check boxes (alone, together, centred), bitmaps
 // (scaled when tall, centred when small, in the cell's colours when monochrome), and raised and
 // sunken frames.
-#include "gr1620/paint/paint_test.h"
+#include "gr1620/paint/cell_test.h"
 
 #include "gr1620/paint/cell_draw.h"
 
@@ -16,13 +16,6 @@
 namespace grid_tests {
 namespace {
 
-// The cell under test: (1, 1), from x = 101 to 200 and y = 18 to 36, on a yellow background.
-constexpr int16_t kLeft = 101;
-constexpr int16_t kRight = 200;
-constexpr int16_t kTop = kRowHeight;
-constexpr int16_t kBottom = 2 * kRowHeight;
-constexpr COLORREF kYellow = RGB(255, 255, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 // A check box: side 16 * 2 / 3 = 10, inset (18 - 10) / 2 = 4.
@@ -41,20 +34,16 @@ inline std::ostream& operator<<(std::ostream& os, const Segment& s)
     return os << "(" << s.x0 << "," << s.y0 << ")-(" << s.x1 << "," << s.y1 << ")";
 }
 
-class DecorationTest : public PaintTest {
+class DecorationTest : public CellTest {
 protected:
+    // The cell under test on a yellow background.
     HWND MakeCellGrid(std::function<void(TBNOTIFY&)> answer)
     {
-        answer_ = [answer](TBNOTIFY& nb) {
+        return CellTest::MakeCellGrid([answer](TBNOTIFY& nb) {
             AnswerText(nb, "");
-            if (nb.lRow == 1 && nb.nCol == 1) {
-                nb.rgbCellBack = kYellow;
-                answer(nb);
-            }
-        };
-        const HWND grid = MakeGrid(20, 3, {100, 100, 100});
-        Record(grid).lCurRow = 4;
-        return grid;
+            nb.rgbCellBack = kYellow;
+            answer(nb);
+        });
     }
 
     // The line segments drawn inside the cell, from where each starts to where it ends.

@@ -1,7 +1,7 @@
 // A cell's request and the answers the parent may give: the presets, text by buffer or by
 // pointer (and pointers that designate nothing), colours, alignment, the margin strip of
 // fClipMargin, a moved rectangle, and a cell the parent draws itself.
-#include "gr1620/paint/paint_test.h"
+#include "gr1620/paint/cell_test.h"
 
 #include <gtest/gtest.h>
 
@@ -12,36 +12,12 @@
 namespace grid_tests {
 namespace {
 
-// The cell under test: (1, 1), from x = 101 to 200 and y = 18 to 36.
-constexpr int16_t kLeft = 101;
-constexpr int16_t kRight = 200;
-constexpr int16_t kTop = kRowHeight;
-constexpr int16_t kBottom = 2 * kRowHeight;
 constexpr int16_t kTextY = kTop + (kRowHeight - kTextHeight) / 2;
-constexpr COLORREF kYellow = RGB(255, 255, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
 
 const char kLongText[] = "WWWWWWWWWWWWWWWWWWWWWWWW";
 
-class CellTest : public PaintTest {
+class CellTextTest : public CellTest {
 protected:
-    // Three columns of 100; the parent answers cell (1, 1) with `answer`, and every other cell
-    // with no text.
-    HWND MakeCellGrid(std::function<void(TBNOTIFY&)> answer)
-    {
-        answer_ = [this, answer](TBNOTIFY& nb) {
-            if (nb.lRow == 1 && nb.nCol == 1) {
-                answer(nb);
-                return;
-            }
-            nb.lpszText = library_text_;
-            AnswerText(nb, "");
-        };
-        const HWND grid = MakeGrid(20, 3, {100, 100, 100});
-        Record(grid).lCurRow = 4;
-        return grid;
-    }
-
     static bool IsCell(const win16::gdi::TraceRecord& r)
     {
         return r.rect && *r.rect == RECT{kLeft, kTop, kRight, kBottom};
@@ -73,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(CellTest, EveryRequestStartsFromThePresetsWhateverTheLastAnswerLeft)
+TEST_F(CellTextTest, EveryRequestStartsFromThePresetsWhateverTheLastAnswerLeft)
 {
     const HWND grid = MakeCellGrid([](TBNOTIFY&) {});
     answer_ = [](TBNOTIFY& nb) {
@@ -118,7 +94,7 @@ const AlignCase kAligns[] = {
     {"RightWithAWideMargin", TA_RIGHT, 7, kRight - 7 - 1},
 };
 
-class AlignTest : public CellTest, public testing::WithParamInterface<AlignCase> {};
+class AlignTest : public CellTextTest, public testing::WithParamInterface<AlignCase> {};
 
 TEST_P(AlignTest, TheTextIsPlacedByItsAlignmentAndTheMargin)
 {
@@ -163,7 +139,7 @@ const MarginCase kMargins[] = {
     {"OtherValue", TA_BOTTOM, {}},
 };
 
-class ClipMarginTest : public CellTest, public testing::WithParamInterface<MarginCase> {
+class ClipMarginTest : public CellTextTest, public testing::WithParamInterface<MarginCase> {
 protected:
     HWND MakeLongTextGrid()
     {
@@ -197,7 +173,7 @@ TEST_P(ClipMarginTest, ALongTextStopsAtTheMarginOnTheFarSide)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClipMarginTest, testing::ValuesIn(kMargins), CaseName());
 
-TEST_F(CellTest, TheAnsweredColoursPaintTheCell)
+TEST_F(CellTextTest, TheAnsweredColoursPaintTheCell)
 {
     const HWND grid = MakeCellGrid([](TBNOTIFY& nb) {
         AnswerText(nb, "Red");
@@ -237,7 +213,7 @@ private:
     LPSTR far_;
 };
 
-TEST_F(CellTest, ATextAnsweredByPointerIsDrawnAndStaysForLaterRequests)
+TEST_F(CellTextTest, ATextAnsweredByPointerIsDrawnAndStaysForLaterRequests)
 {
     ApplicationString own("By pointer");
     const HWND grid = MakeCellGrid([](TBNOTIFY&) {});
@@ -278,7 +254,7 @@ const PointerCase kPointers[] = {
     {"NoZeroBeforeTheSegmentEnds", [](ApplicationString& s) { return s.Far() + 16; }, "QRST"},
 };
 
-class TextPointerTest : public CellTest, public testing::WithParamInterface<PointerCase> {};
+class TextPointerTest : public CellTextTest, public testing::WithParamInterface<PointerCase> {};
 
 TEST_P(TextPointerTest, APointerThatDesignatesNoStringLeavesTheCellWithoutIt)
 {
@@ -297,7 +273,7 @@ TEST_P(TextPointerTest, APointerThatDesignatesNoStringLeavesTheCellWithoutIt)
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextPointerTest, testing::ValuesIn(kPointers), CaseName());
 
-TEST_F(CellTest, ARectangleTheParentMovesIsTheOneDrawnIn)
+TEST_F(CellTextTest, ARectangleTheParentMovesIsTheOneDrawnIn)
 {
     const HWND grid = MakeCellGrid([](TBNOTIFY& nb) {
         AnswerText(nb, "Moved");
@@ -318,7 +294,7 @@ TEST_F(CellTest, ARectangleTheParentMovesIsTheOneDrawnIn)
         << "the next cell is at its own place";
 }
 
-TEST_F(CellTest, ACellTheParentDrawsItselfKeepsOnlyTheGridLines)
+TEST_F(CellTextTest, ACellTheParentDrawsItselfKeepsOnlyTheGridLines)
 {
     const HWND grid = MakeCellGrid([](TBNOTIFY& nb) {
         const HBRUSH green = CreateSolidBrush(RGB(0, 200, 0));

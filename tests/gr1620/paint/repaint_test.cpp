@@ -33,63 +33,82 @@ TEST_F(RepaintTest, AFullRepaintAsksOnceForEachVisibleCellRowByRow)
     EXPECT_TRUE(ReceivedOf(TBN_PASTEND).empty());
 }
 
-TEST_F(RepaintTest, AOneRowScrollForwardMovesThePixelsAndAsksForTwoRows)
+struct ScrollCase {
+    const char* name;
+    int32_t top, row;         // painted before
+    int32_t new_top, new_row; // what the row mover leaves in the record
+    int16_t dy;
+    RECT scrolled;
+    std::vector<int32_t> rows; // asked for, in order
+    int16_t staying, landing;  // three rows that stay: their slot before and after
+};
+
+const ScrollCase kScrolls[] = {
+    // Down on the last whole row: the new last row, then the old one above it.
+    {"Forward", 0, 4, 1, 5, -kRowHeight, {0, 0, kClientWidth, 4 * kRowHeight}, {5, 4}, 1, 0},
+    // Up on the first row: the new first row, then the old one below it.
+    {"Back",
+     10,
+     10,
+     9,
+     9,
+     kRowHeight,
+     {0, kRowHeight, kClientWidth, 5 * kRowHeight},
+     {9, 10},
+     1,
+     2},
+    // The view scrolls, the current row stays.
+    {"ForwardKeepingTheCurrentRow",
+     0,
+     2,
+     1,
+     2,
+     -kRowHeight,
+     {0, 0, kClientWidth, 4 * kRowHeight},
+     {5, 4},
+     1,
+     0},
+};
+
+class ScrollTest : public PaintTest, public testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(ScrollTest, AOneRowScrollMovesThePixelsAndAsksForTwoRows)
 {
+    const ScrollCase& c = GetParam();
     const HWND grid = MakeGrid(100, kCols, kWidths);
     TABLEREC& rec = Record(grid);
-    rec.lCurRow = 4; // the last whole row
+    rec.lTopRow = c.top;
+    rec.lCurRow = c.row;
     FullPaint(grid);
-    const win16::gdi::Image staying = CaptureRows(grid, 1, 3);
+    const win16::gdi::Image staying = CaptureRows(grid, c.staying, 3);
     received_.clear();
 
-    // What the row mover does for Down on the last visible row.
-    rec.lCurRow = 5;
-    rec.lTopRow = 1;
+    rec.lTopRow = c.new_top;
+    rec.lCurRow = c.new_row;
     const auto trace = Traced([grid] { QuickPaint(grid); });
 
     const auto scrolls = CallsOf(trace, "ScrollDC");
     ASSERT_EQ(scrolls.size(), 1u);
     EXPECT_EQ(scrolls[0].Arg("dx"), 0);
-    EXPECT_EQ(scrolls[0].Arg("dy"), -kRowHeight);
-    EXPECT_EQ(*scrolls[0].rect, (RECT{0, 0, kClientWidth, 4 * kRowHeight}));
-    EXPECT_EQ(RequestedRows(), (std::vector<int32_t>{5, 4})) << "the new last row, then the old";
+    EXPECT_EQ(scrolls[0].Arg("dy"), c.dy);
+    EXPECT_EQ(*scrolls[0].rect, c.scrolled);
+    EXPECT_EQ(RequestedRows(), c.rows);
     EXPECT_EQ(Requested().size(), 2u * kVisibleCols);
-    EXPECT_TRUE(CaptureRows(grid, 0, 3).pixels == staying.pixels)
-        << "rows 1 to 3 moved up by a row";
-    EXPECT_EQ(CodesBeforeCells(Codes()),
-              (std::vector<WORD>{TBN_ROWCHANGED, TBN_CELLCHANGED, TBN_TOPROWCHANGED}));
+    EXPECT_TRUE(CaptureRows(grid, c.landing, 3).pixels == staying.pixels)
+        << "the rows that stay moved by a row";
+    std::vector<WORD> reported{TBN_TOPROWCHANGED};
+    if (c.row != c.new_row)
+        reported.insert(reported.begin(), {TBN_ROWCHANGED, TBN_CELLCHANGED});
+    EXPECT_EQ(CodesBeforeCells(Codes()), reported);
     ExpectPaintedStateIsCurrent(rec);
+    ExpectRecordInvariants(rec);
 
-    // The rows drawn are at the bottom, where the scroll left the gap.
-    const std::vector<Received> cells = ReceivedOf(TBN_GETCELL);
-    EXPECT_EQ(cells.front().block.rcCell.top, 4 * kRowHeight);
-    EXPECT_EQ(cells.back().block.rcCell.top, 3 * kRowHeight);
+    // Each row asked for is drawn in its own slot.
+    for (const Received& r : ReceivedOf(TBN_GETCELL))
+        EXPECT_EQ(r.block.rcCell.top, (r.block.lRow - c.new_top) * kRowHeight);
 }
 
-TEST_F(RepaintTest, AOneRowScrollBackMovesThePixelsAndAsksForTwoRows)
-{
-    const HWND grid = MakeGrid(100, kCols, kWidths);
-    TABLEREC& rec = Record(grid);
-    rec.lTopRow = 10;
-    rec.lCurRow = 10;
-    FullPaint(grid);
-    const win16::gdi::Image staying = CaptureRows(grid, 1, 3);
-    received_.clear();
-
-    rec.lTopRow = 9;
-    rec.lCurRow = 9;
-    const auto trace = Traced([grid] { QuickPaint(grid); });
-
-    const auto scrolls = CallsOf(trace, "ScrollDC");
-    ASSERT_EQ(scrolls.size(), 1u);
-    EXPECT_EQ(scrolls[0].Arg("dy"), kRowHeight);
-    EXPECT_EQ(*scrolls[0].rect, (RECT{0, kRowHeight, kClientWidth, 5 * kRowHeight}));
-    EXPECT_EQ(RequestedRows(), (std::vector<int32_t>{9, 10}));
-    EXPECT_EQ(Requested().size(), 2u * kVisibleCols);
-    EXPECT_TRUE(CaptureRows(grid, 2, 3).pixels == staying.pixels)
-        << "rows 11 to 13 moved down by a row";
-    ExpectPaintedStateIsCurrent(rec);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, ScrollTest, testing::ValuesIn(kScrolls), CaseName());
 
 struct CurrentChange {
     const char* name;
