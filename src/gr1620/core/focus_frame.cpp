@@ -52,6 +52,9 @@ void InvertFrameIn(HDC hdc, const frame::FocusFrame& f, const RECT& clip)
 
 void DrawFocus(HDC hdc, HWND owner, const RECT& rc)
 {
+    // A grid shows one frame: one of its own still on the screen goes first, or it would stay
+    // there with nothing remembering it.
+    EraseFocus(hdc, owner);
     DrawFocusRect(hdc, &rc);
     frame::FocusFrame& f = Frame();
     f.hwndOwner = owner;

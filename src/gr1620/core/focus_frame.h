@@ -27,7 +27,7 @@
 namespace gr1620::core {
 
 // Draws a frame on `rc` in the DC's present colours and remembers it as owner's frame, in place
-// of any frame remembered before.
+// of any frame remembered before. A frame of owner's still on the screen is erased first.
 void DrawFocus(HDC hdc, HWND owner, const RECT& rc);
 
 // The erasing form of DrawFocus: inverts owner's remembered frame away again, in the colours it

@@ -145,6 +145,24 @@ TEST_F(FocusTest, RepaintingOneCellOfTheSelectedRowLeavesItsFrameWhole)
     EXPECT_EQ(gr1620::core::FocusOf(grid), (RECT{0, 2 * kRowHeight, kClientWidth, 3 * kRowHeight}));
 }
 
+TEST_F(FocusTest, ANewFrameTakesTheOldOneOffTheScreen)
+{
+    const HWND grid = MakeFocusedGrid();
+    TABLEREC& rec = Record(grid);
+    rec.fHasFocus = 0;
+    FullPaint(grid);
+    const win16::gdi::Image unframed = CaptureRows(grid, 2, 1);
+    rec.fHasFocus = 1;
+    FullPaint(grid);
+    ASSERT_FALSE(CaptureRows(grid, 2, 1).pixels == unframed.pixels) << "row 2 has the frame";
+
+    // The application moves the current row and repaints only the new one.
+    rec.lCurRow = 4;
+    SendMessage(grid, TBM_REDRAWROW, 0, 4);
+    EXPECT_TRUE(CaptureRows(grid, 2, 1).pixels == unframed.pixels) << "the old frame is gone";
+    EXPECT_EQ(gr1620::core::FocusOf(grid), (RECT{101, 4 * kRowHeight, 200, 5 * kRowHeight}));
+}
+
 TEST_F(FocusTest, AScrollMovesTheRememberedFrameWithItsPixels)
 {
     const HWND grid = MakeFocusedGrid();

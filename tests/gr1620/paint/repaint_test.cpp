@@ -149,6 +149,49 @@ TEST_P(CurrentChangeTest, AQuickPaintRepaintsAtMostTheOldAndTheNewCurrentRow)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CurrentChangeTest, testing::ValuesIn(kCurrentChanges), CaseName());
 
+struct FarRowCase {
+    const char* name;
+    int32_t top;
+    int32_t far_row; // the current row of the last paint, out of the window
+    int32_t row;     // the new current row
+    int16_t far_top; // where the far row's cell is placed
+};
+
+// 32770 rows below the first lie 589860 pixels down, which is 36 in 16 bits: the third slot.
+const FarRowCase kFarRows[] = {
+    {"BelowWrappingIntoTheWindow", 0, 32770, 1, 5 * kRowHeight},
+    {"FarBelow", 0, 5'000'000, 1, 5 * kRowHeight},
+    {"FarAbove", 5'000'000, 0, 5'000'001, -kRowHeight},
+    {"JustBelow", 0, 7, 1, 7 * kRowHeight},
+};
+
+class FarRowTest : public PaintTest, public testing::WithParamInterface<FarRowCase> {};
+
+TEST_P(FarRowTest, ARowFarOutsideTheWindowIsPaintedOutsideIt)
+{
+    const FarRowCase& c = GetParam();
+    const HWND grid = MakeGrid(10'000'000, kCols, kWidths);
+    TABLEREC& rec = Record(grid);
+    rec.lTopRow = c.top;
+    rec.lCurRow = c.far_row;
+    FullPaint(grid);
+    received_.clear();
+
+    rec.lCurRow = c.row;
+    QuickPaint(grid);
+    EXPECT_EQ(RequestedRows(), (std::vector<int32_t>{c.far_row, c.row}));
+    const std::vector<Received> far = ReceivedOf(TBN_GETCELL);
+    ASSERT_FALSE(far.empty());
+    EXPECT_EQ(far[0].block.rcCell.top, c.far_top);
+    EXPECT_EQ(far[0].block.rcCell.bottom, c.far_top + kRowHeight);
+
+    const win16::gdi::Image quick = CaptureClient(grid);
+    FullPaint(grid);
+    EXPECT_TRUE(CaptureClient(grid).pixels == quick.pixels) << "nothing landed in the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FarRowTest, testing::ValuesIn(kFarRows), CaseName());
+
 struct UnshowableCase {
     const char* name;
     std::function<void(TABLEREC&)> change;
