@@ -33,8 +33,9 @@
 //   class "TAV_Edit" (edit/), made at WM_CREATE (edit/edit_window.cpp) and kept in hwndEdit; 0
 //   when it could not be made. Its WM_COMMAND codes come back through the table's WM_COMMAND.
 //
-//   Library-wide state, the notification block among it, lives in the library's data segment
-//   (frame/library_data.h); the notification senders are in frame/notify.h.
+//   Library-wide state, the notification block and the focus frame on the screen among it, lives
+//   in the library's data segment (frame/library_data.h); the notification senders are in
+//   frame/notify.h, the focus frame's drawing and bookkeeping in core/focus_frame.h.
 #include "gr1620.h"
 
 #include "gr1620/frame/table_proc.h"
