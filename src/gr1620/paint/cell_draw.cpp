@@ -43,25 +43,6 @@ void BlankMargins(HDC hdc, const TABLEREC& rec, const TBNOTIFY& nb, const RECT& 
 
 } // namespace
 
-std::string_view AnswerText(const TBNOTIFY& nb)
-{
-    const DWORD address = nb.lpszText.Address();
-    // ExtTextOut counts in 16 bits.
-    const uint32_t available = std::min<uint32_t>(win16::FarBytesAvailable(address), 0xFFFF);
-    if (available == 0)
-        return {};
-    const char* text = static_cast<const char*>(win16::ResolveFar(address, available, "cell text"));
-    const void* end = std::memchr(text, 0, available);
-    return {text, end ? static_cast<size_t>(static_cast<const char*>(end) - text) : available};
-}
-
-void FillWithColour(HDC hdc, const RECT& rc, COLORREF colour)
-{
-    const COLORREF previous = SetBkColor(hdc, colour);
-    ExtTextOut(hdc, rc.left, rc.top, kOpaqueClipped, &rc, "", 0, nullptr);
-    SetBkColor(hdc, previous);
-}
-
 void DrawCell(HDC hdc, const TABLEREC& rec, const TBNOTIFY& nb, RECT rc, int16_t y_text)
 {
     if (nb.fOwnerDrawn)

@@ -256,7 +256,7 @@ TEST_P(CellBitmapMarginTest, MarginsThatLeaveNoRoomDrawNothing)
     const HBITMAP previous = SelectObject(hdc, target);
 
     const auto trace = Traced([&] {
-        EXPECT_EQ(gr1620::paint::DrawCellBitmap(hdc, bitmap, RECT{0, 0, 60, 18}, GetParam().margin,
+        EXPECT_EQ(gr1620::core::DrawCellBitmap(hdc, bitmap, RECT{0, 0, 60, 18}, GetParam().margin,
                                                 kBlue),
                   GetParam().used);
     });

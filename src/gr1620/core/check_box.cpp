@@ -1,9 +1,9 @@
-// DrawCheckBox: a square box at a cell's left edge, empty or crossed. See cell_draw.h.
-#include "gr1620/paint/cell_draw.h"
+// DrawCheckBox: a square box at a cell's left edge, empty or crossed. See drawing.h.
+#include "gr1620/core/drawing.h"
 
 #include "win16/gdi.h"
 
-namespace gr1620::paint {
+namespace gr1620::core {
 namespace {
 
 struct Point {
@@ -62,4 +62,4 @@ int16_t DrawCheckBox(HDC hdc, const TABLEREC& rec, const TBNOTIFY& nb, const REC
     return TruncateToInt16(side + 2 * inset + centring);
 }
 
-} // namespace gr1620::paint
+} // namespace gr1620::core

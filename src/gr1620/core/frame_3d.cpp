@@ -1,9 +1,9 @@
-// Draw3DFrame: nested outlines that make a cell look raised or pressed. See cell_draw.h.
-#include "gr1620/paint/cell_draw.h"
+// Draw3DFrame: nested outlines that make a cell look raised or pressed. See drawing.h.
+#include "gr1620/core/drawing.h"
 
 #include "win16/gdi.h"
 
-namespace gr1620::paint {
+namespace gr1620::core {
 namespace {
 
 void Line(HDC hdc, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
@@ -35,4 +35,4 @@ void Draw3DFrame(HDC hdc, const RECT& rc, int16_t depth, Relief relief, HPEN sha
         SelectObject(hdc, previous);
 }
 
-} // namespace gr1620::paint
+} // namespace gr1620::core

@@ -1,12 +1,12 @@
 // DrawCellBitmap: a bitmap at a cell's left edge, scaled down to the cell when it is too tall.
-// See cell_draw.h.
-#include "gr1620/paint/cell_draw.h"
+// See drawing.h.
+#include "gr1620/core/drawing.h"
 
 #include "win16/gdi.h"
 
 #include <optional>
 
-namespace gr1620::paint {
+namespace gr1620::core {
 namespace {
 
 struct Placement {
@@ -66,4 +66,4 @@ int16_t DrawCellBitmap(HDC hdc, HBITMAP bitmap, const RECT& rc, int16_t margin, 
     return used;
 }
 
-} // namespace gr1620::paint
+} // namespace gr1620::core
