@@ -1,0 +1,766 @@
+// Messages to a grid, its column-heading bar, its row-heading bar and its in-cell edit window,
+// interleaved with the user's input through the desktop's input queue, the clock, and paints.
+//
+// A message is any number of the grid's range (WM_USER + 110 to + 202, those no message names
+// included), the WM_USER queries, the edit class's TEM_ messages, numbers beyond them, or one of
+// the standard messages a grid or an edit window handles, with any wParam and lParam, except
+// that a message that takes a far pointer is always given a valid one: a block of its own for
+// each such message, filled with a guard byte, so that afterwards nothing outside what the
+// message may write has changed (a buffer beyond the size it was given, a string it was only to
+// read, a record beyond its end). A message that hands out a DC has it released again.
+//
+// The parent answers every notification from the input: cell requests with texts of any length
+// in the library's buffer or its own blocks, colours, flags, bitmaps, owner-drawn cells; the
+// message hook by passing, swallowing or rewriting the message (never into one that takes a
+// pointer, nor swallowing a paint, which the parent would then have to validate); and now and
+// then it sends the grid a message, repaints it or destroys it while it answers. Some runs write
+// the record's plain fields as an application may.
+//
+// After every step the record keeps what must hold whatever the messages were (the column count
+// within the capacity, the width array valid for the capacity and its spare, the grid's own
+// handle, the client rectangle and the largest first row while the parent has not rewritten
+// messages or the record), the edit window's record its invariants, the cache its index. After
+// the run every window is destroyed and the global blocks, GDI objects and DCs must be back
+// where they were before the library was loaded (GridApp).
+//
+// Input: the grid's styles and dimensions, then steps (one byte each, and their operands) until
+// the input ends; notifications read their answers from the same input as they arrive.
+#include "far_block.h"
+#include "fuzz_input.h"
+#include "grid_app.h"
+
+#include "gr1620/cache/cache_check.h"
+#include "gr1620/support/edit_support.h"
+
+#include "win16/shell.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using fuzz::FarBlock;
+using fuzz::FuzzInput;
+using fuzz::GridApp;
+
+constexpr WORD kTableId = 77;
+constexpr WORD kColumnBarId = 78;
+constexpr WORD kRowBarId = 79;
+constexpr int kMaxDepth = 2;
+constexpr uint8_t kGuard = 0xC3;
+
+// How a message's parameters are made.
+enum class Arg : uint8_t {
+    Plain,      // any wParam and lParam
+    String,     // lParam: a far string the message reads
+    Buffer,     // wParam: a size, lParam: a far buffer of at least that many bytes
+    FrameRect,  // wParam: a DC, lParam: a far RECT
+    CellRect,   // lParam: a far TBCELLRECT
+    WindowPos,  // lParam: a far WINDOWPOS
+    MinMaxInfo, // lParam: a far MINMAXINFO
+    CalcRect,   // wParam 0, lParam: a far RECT
+    Window,     // wParam: a window
+    LowWindow,  // lParam's low word: a window
+    Font,       // wParam: a font
+    Dc,         // wParam: a DC
+    Pen,        // lParam's low word: a pen
+    Query,      // wParam: a TBQ_ question; 'e' with a far TBLINK or 0
+    Command,    // wParam: an id, lParam: a window and a notification code
+    ReturnsDc,  // the answer is a DC the caller releases
+};
+
+struct MessageKind {
+    UINT msg;
+    Arg arg;
+};
+
+constexpr MessageKind kStandardMessages[] = {
+    {WM_SIZE, Arg::Plain},
+    {WM_SETFOCUS, Arg::Window},
+    {WM_KILLFOCUS, Arg::Window},
+    {WM_ENABLE, Arg::Plain},
+    {WM_SETTEXT, Arg::String},
+    {WM_GETTEXT, Arg::Buffer},
+    {WM_GETTEXTLENGTH, Arg::Plain},
+    {WM_PAINT, Arg::Plain},
+    {WM_ERASEBKGND, Arg::Dc},
+    {WM_SHOWWINDOW, Arg::Plain},
+    {WM_SETCURSOR, Arg::Plain},
+    {WM_MOUSEACTIVATE, Arg::Plain},
+    {WM_GETMINMAXINFO, Arg::MinMaxInfo},
+    {WM_SETFONT, Arg::Font},
+    {WM_GETFONT, Arg::Plain},
+    {WM_WINDOWPOSCHANGING, Arg::WindowPos},
+    {WM_WINDOWPOSCHANGED, Arg::WindowPos},
+    {WM_NCCALCSIZE, Arg::CalcRect},
+    {WM_NCHITTEST, Arg::Plain},
+    {WM_GETDLGCODE, Arg::Plain},
+    {WM_KEYDOWN, Arg::Plain},
+    {WM_KEYUP, Arg::Plain},
+    {WM_CHAR, Arg::Plain},
+    {WM_SYSKEYDOWN, Arg::Plain},
+    {WM_SYSKEYUP, Arg::Plain},
+    {WM_COMMAND, Arg::Command},
+    {WM_TIMER, Arg::Plain},
+    {WM_HSCROLL, Arg::Plain},
+    {WM_VSCROLL, Arg::Plain},
+    {WM_MOUSEMOVE, Arg::Plain},
+    {WM_LBUTTONDOWN, Arg::Plain},
+    {WM_LBUTTONUP, Arg::Plain},
+    {WM_LBUTTONDBLCLK, Arg::Plain},
+    {WM_RBUTTONDOWN, Arg::Plain},
+    {WM_RBUTTONUP, Arg::Plain},
+    {WM_RBUTTONDBLCLK, Arg::Plain},
+    {TBM_QUERYDROP, Arg::Plain},
+    {0x022A, Arg::Plain}, // the shell's drop-object message
+    {0x022B, Arg::Plain}, // the shell's drop query
+    {WM_USER, Arg::Query},
+};
+
+// The grid's and the edit class's messages whose parameters are not plain; every other number
+// of their ranges is.
+constexpr MessageKind kPointerMessages[] = {
+    {TBM_GETTEXTWIDTH, Arg::String},
+    {TBM_GETCELLRECT, Arg::CellRect},
+    {TBM_DRAWRAISEDFRAME, Arg::FrameRect},
+    {TBM_DRAWSUNKENFRAME, Arg::FrameRect},
+    {TBM_GETEDITTEXT, Arg::Buffer},
+    {TBM_SETEDITTEXT, Arg::String},
+    {TBM_SETLINEPEN, Arg::Pen},
+    {TBM_SETNOTIFYWND, Arg::Window},
+    {TBM_LINKHEADING, Arg::LowWindow},
+    {TBM_GETDC, Arg::ReturnsDc},
+    {TEM_SETPROMPT, Arg::String},
+    {TEM_GETPROMPT, Arg::Buffer},
+    {TEM_GETMASK, Arg::Buffer},
+    {TEM_SETMASK, Arg::String},
+};
+
+constexpr UINT kGridFirst = gr1620::kWmUser + 110;
+constexpr UINT kGridLast = gr1620::kWmUser + 202;
+constexpr UINT kEditFirst = TEM_SETPROMPT;
+constexpr UINT kEditLast = TEM_SETBKCOLOR;
+
+Arg ArgOf(UINT msg)
+{
+    for (const MessageKind& k : kPointerMessages)
+        if (k.msg == msg)
+            return k.arg;
+    for (const MessageKind& k : kStandardMessages)
+        if (k.msg == msg)
+            return k.arg;
+    return Arg::Plain;
+}
+
+// Keys a user presses: the ones the grid and the edit window act on, and some they do not.
+constexpr BYTE kKeys[] = {VK_LEFT,   VK_RIGHT,  VK_UP,  VK_DOWN,   VK_PRIOR,  VK_NEXT,
+                          VK_HOME,   VK_END,    VK_TAB, VK_RETURN, VK_ESCAPE, VK_BACK,
+                          VK_INSERT, VK_DELETE, VK_F1,  VK_F2,     VK_F9,     VK_F10,
+                          VK_SPACE,  'A',       'Z',    '0',       '9',       VK_CAPITAL};
+constexpr BYTE kModifiers[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
+constexpr char kTypeable[] = "abcXYZ019 .,/-:()\t\r\b\x1b";
+
+enum class Kind : uint8_t { Table, ColumnBar, RowBar, Edit };
+
+class Run {
+public:
+    explicit Run(FuzzInput& in) : in_(in)
+    {
+        app_.OnNotification([this](WORD, HWND, WORD code) { OnNotification(code); });
+        app_.OnMessage([](HWND, UINT msg, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+            if (msg != WM_DROPFILES)
+                return std::nullopt;
+            DragFinish(WordToHandle<HDROP>(wParam)); // the parent takes a drop the grid refused
+            return 0;
+        });
+        DragAcceptFiles(app_.Parent(), TRUE);
+        MakeObjects();
+        MakeWindows();
+    }
+
+    ~Run()
+    {
+        if (IsWindow(app_.Parent()))
+            DestroyWindow(app_.Parent());
+        for (HGDIOBJ object : objects_)
+            DeleteObject(object);
+    }
+
+    void Step()
+    {
+        if (!IsWindow(table_) && in_.OneIn(4))
+            MakeTable();
+        switch (in_.Byte() % 16) {
+        case 0: Input(); break;
+        case 1: Input(); break;
+        case 2: desktop().Advance(static_cast<DWORD>(in_.Range(0, 700))); break;
+        case 3: Paint(); break;
+        case 4: Export(); break;
+        case 5: WriteRecord(); break;
+        default: SendRandomMessage(); break;
+        }
+        desktop().Pump();
+        Check();
+    }
+
+private:
+    harness::Desktop& desktop() { return app_.Desktop(); }
+
+    // --- the application's objects and windows ----------------------------------------------
+
+    void MakeObjects()
+    {
+        objects_.push_back(HGDIOBJ(
+            HandleToWord(CreateFont(static_cast<int16_t>(in_.Range(-30, 40)), 0, 0, 0, FW_BOLD, 0,
+                                    0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Courier"))));
+        objects_.push_back(HGDIOBJ(
+            HandleToWord(CreateFont(static_cast<int16_t>(in_.Range(-12, 60)), 0, 0, 0, FW_NORMAL, 1,
+                                    0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Helv"))));
+        fonts_ = {objects_[0], objects_[1], GetStockObject(SYSTEM_FONT),
+                  GetStockObject(ANSI_FIXED_FONT)};
+        objects_.push_back(HGDIOBJ(HandleToWord(CreatePen(PS_SOLID, 1, RGB(200, 0, 0)))));
+        objects_.push_back(HGDIOBJ(HandleToWord(CreatePen(PS_DOT, 1, RGB(0, 0, 200)))));
+        pens_ = {objects_[2], objects_[3]};
+        objects_.push_back(HGDIOBJ(HandleToWord(CreateBitmap(12, 10, 1, 1, nullptr))));
+        bitmap_ = WordToHandle<HBITMAP>(HandleToWord(objects_.back()));
+    }
+
+    void MakeWindows()
+    {
+        const uint8_t bars = in_.Byte();
+        const DWORD face = (bars & 4) ? TBS_BUTTONFACE : 0;
+        column_bar_ = app_.CreateGridWindow(WS_CHILD | WS_VISIBLE | TBS_HEADING | face,
+                                            RECT{40, 10, 440, 30}, kColumnBarId);
+        row_bar_ =
+            app_.CreateGridWindow(WS_CHILD | WS_VISIBLE | TBS_HEADING | TBS_ROWHEADING | face,
+                                  RECT{10, 30, 40, 330}, kRowBarId);
+        link_bars_ = (bars & 3) != 0;
+        MakeTable();
+    }
+
+    void MakeTable()
+    {
+        static constexpr DWORD kStyles[] = {WS_BORDER, WS_VSCROLL, WS_HSCROLL, WS_CLIPCHILDREN};
+        DWORD style = WS_CHILD | WS_VISIBLE;
+        const uint8_t bits = in_.Byte();
+        for (size_t i = 0; i < std::size(kStyles); ++i)
+            if (bits & (1 << i))
+                style |= kStyles[i];
+        const auto cx = static_cast<int16_t>(in_.Range(0, 500));
+        const auto cy = static_cast<int16_t>(in_.Range(0, 400));
+        table_ = app_.CreateGridWindow(
+            style, RECT{40, 30, static_cast<int16_t>(40 + cx), static_cast<int16_t>(30 + cy)},
+            kTableId);
+        record_written_ = false;
+        rewritten_ = false;
+        if (IsNullHandle(table_))
+            return;
+        if (library_text_.IsNull())
+            library_text_ = app_.Block().lpszText;
+        if (link_bars_) {
+            SendMessage(table_, TBM_LINKHEADING, 0, HandleToWord(column_bar_));
+            SendMessage(table_, TBM_LINKHEADING, 1, HandleToWord(row_bar_));
+        }
+        SendMessage(table_, TBM_SETROWCOUNT, 0, in_.OneIn(8) ? in_.Long() : in_.Range(0, 300));
+        SendMessage(table_, TBM_SETCOLCOUNT, static_cast<WPARAM>(in_.Range(0, 12)), 0);
+    }
+
+    // The table's edit window, from its record (a message would pass the hook first).
+    HWND Edit() const
+    {
+        const TABLEREC* rec = GridApp::Record(table_);
+        char name[16] = {};
+        if (!rec || !IsWindow(rec->hwndEdit) || !GetClassName(rec->hwndEdit, name, sizeof name) ||
+            std::string_view(name) != gr1620::kEditClassName)
+            return HWND{};
+        return rec->hwndEdit;
+    }
+
+    HWND PickWindow(FuzzInput& in) const
+    {
+        switch (in.Byte() % 8) {
+        case 0: return HWND{};
+        case 1: return WordToHandle<HWND>(in.Word());
+        case 2: return column_bar_;
+        case 3: return row_bar_;
+        case 4: return Edit();
+        case 5: return app_.Parent();
+        default: return table_;
+        }
+    }
+
+    // --- messages ---------------------------------------------------------------------------
+
+    void SendRandomMessage()
+    {
+        HWND target;
+        Kind kind;
+        switch (in_.Byte() % 8) {
+        case 0: target = column_bar_, kind = Kind::ColumnBar; break;
+        case 1: target = row_bar_, kind = Kind::RowBar; break;
+        case 2:
+        case 3: target = Edit(), kind = Kind::Edit; break;
+        default: target = table_, kind = Kind::Table; break;
+        }
+        if (IsNullHandle(target) || !IsWindow(target))
+            return;
+        Send(target, PickMessage(kind));
+    }
+
+    UINT PickMessage(Kind kind)
+    {
+        const uint8_t range = in_.Byte() % 8;
+        if (range < 3)
+            return kind == Kind::Edit ? static_cast<UINT>(in_.Range(kEditFirst, kEditLast))
+                                      : static_cast<UINT>(in_.Range(kGridFirst, kGridLast));
+        if (range == 3)
+            return static_cast<UINT>(in_.Range(WM_USER, 0x7FFF));
+        return in_.Pick(std::span<const MessageKind>(kStandardMessages)).msg;
+    }
+
+    // The message with parameters made for it, checked afterwards.
+    void Send(HWND target, UINT msg)
+    {
+        const Arg arg = ArgOf(msg);
+        WPARAM wParam = static_cast<WPARAM>(in_.OneIn(2) ? in_.Range(-2, 40) : in_.Word());
+        LPARAM lParam = static_cast<LPARAM>(in_.OneIn(2) ? in_.Range(-2, 400) : in_.Long());
+        std::unique_ptr<FarBlock> block;
+        uint32_t offset = 0, writable = 0; // the bytes of the block the message may write
+        HDC dc{};
+        switch (arg) {
+        case Arg::Plain: break;
+        case Arg::String: {
+            const std::string text = in_.Bytes(static_cast<size_t>(in_.Range(0, 300)));
+            block = std::make_unique<FarBlock>(static_cast<uint32_t>(text.size()) + 1 +
+                                                   static_cast<uint32_t>(in_.Range(0, 8)),
+                                               kGuard);
+            block->Put(0, text.substr(0, text.find('\0')));
+            lParam = AsLong(block->At(0).Address());
+            break;
+        }
+        case Arg::Buffer:
+            offset = static_cast<uint32_t>(in_.Range(0, 8));
+            block = std::make_unique<FarBlock>(offset + static_cast<uint32_t>(in_.Range(1, 600)),
+                                               kGuard);
+            writable =
+                static_cast<uint32_t>(in_.Range(0, static_cast<int32_t>(block->Size() - offset)));
+            wParam = static_cast<WPARAM>(writable);
+            lParam = AsLong(block->At(offset).Address());
+            break;
+        case Arg::FrameRect:
+        case Arg::CalcRect:
+        case Arg::CellRect:
+        case Arg::WindowPos:
+        case Arg::MinMaxInfo: {
+            const uint32_t size = RecordSize(arg);
+            writable = arg == Arg::FrameRect ? 0 : size;
+            block =
+                std::make_unique<FarBlock>(size + static_cast<uint32_t>(in_.Range(0, 16)), kGuard);
+            const std::string fields = in_.Bytes(size);
+            std::copy(fields.begin(), fields.end(), block->Host());
+            if (arg == Arg::WindowPos)
+                reinterpret_cast<WINDOWPOS*>(block->Host())->hwnd = target;
+            lParam = AsLong(block->At(0).Address());
+            if (arg == Arg::CalcRect)
+                wParam = 0;
+            if (arg == Arg::FrameRect)
+                wParam = PickDc(target, dc);
+            break;
+        }
+        case Arg::Dc: wParam = PickDc(target, dc); break;
+        case Arg::Window: wParam = HandleToWord(PickWindow(in_)); break;
+        case Arg::LowWindow: lParam = MAKELONG(HandleToWord(PickWindow(in_)), in_.Word()); break;
+        case Arg::Font:
+            wParam = in_.OneIn(4) ? in_.Word()
+                                  : HandleToWord(in_.Pick(std::span<const HGDIOBJ>(fonts_)));
+            break;
+        case Arg::Pen:
+            lParam =
+                in_.OneIn(4) ? in_.Word() : HandleToWord(in_.Pick(std::span<const HGDIOBJ>(pens_)));
+            break;
+        case Arg::Query: {
+            static constexpr WPARAM kQuestions[] = {TBQ_LINK,    TBQ_RECORD,       TBQ_NOTIFYBLOCK,
+                                                    TBQ_ISTABLE, TBQ_ACCEPTSDROPS, 'j'};
+            wParam = in_.OneIn(8) ? in_.Word() : in_.Pick(std::span<const WPARAM>(kQuestions));
+            if (wParam == TBQ_LINK)
+                lParam = Link(block);
+            break;
+        }
+        case Arg::Command: {
+            static constexpr WORD kCodes[] = {EN_SETFOCUS, EN_KILLFOCUS, EN_CHANGE,
+                                              EN_MAXTEXT,  TEN_EXITKEY,  BN_CLICKED};
+            wParam = in_.OneIn(2) ? gr1620::kEditWindowId : in_.Word();
+            const WORD code = in_.OneIn(4) ? in_.Word() : in_.Pick(std::span<const WORD>(kCodes));
+            lParam = MAKELONG(HandleToWord(in_.OneIn(2) ? Edit() : PickWindow(in_)), code);
+            break;
+        }
+        case Arg::ReturnsDc: break;
+        }
+        if (msg == WM_CHAR && in_.OneIn(4))
+            wParam = in_.OneIn(2) ? TEC_PASTE : TEC_DELETE;
+
+        const std::string before = block ? std::string(block->Host(), block->Size()) : "";
+        const LRESULT result = SendMessage(target, msg, wParam, lParam);
+        if (arg == Arg::ReturnsDc && result != 0)
+            ReleaseDC(target, WordToHandle<HDC>(LOWORD(AsDword(result))));
+        if (!IsNullHandle(dc))
+            ReleaseDC(target, dc);
+        if (block)
+            ExpectUntouched(*block, before, offset, writable, msg);
+    }
+
+    static uint32_t RecordSize(Arg arg)
+    {
+        switch (arg) {
+        case Arg::CellRect: return sizeof(TBCELLRECT);
+        case Arg::WindowPos: return sizeof(WINDOWPOS);
+        case Arg::MinMaxInfo: return sizeof(MINMAXINFO);
+        default: return sizeof(RECT);
+        }
+    }
+
+    // A DC of the window (released after the message), none, or any handle.
+    WPARAM PickDc(HWND target, HDC& got)
+    {
+        switch (in_.Byte() % 4) {
+        case 0: return 0;
+        case 1: return in_.Word();
+        default: got = GetDC(target); return HandleToWord(got);
+        }
+    }
+
+    // A TBLINK of the table, or 0 to unlink.
+    LPARAM Link(std::unique_ptr<FarBlock>& block)
+    {
+        if (!IsWindow(table_) || in_.OneIn(4) || !GridApp::Record(table_))
+            return 0;
+        block = std::make_unique<FarBlock>(sizeof(TBLINK), kGuard);
+        auto* link = reinterpret_cast<TBLINK*>(block->Host());
+        link->lpTable = win16::FarPtr<TABLEREC>(AsDword(GetWindowLong(table_, 4)));
+        link->lpNotify = app_.BlockAddress();
+        return AsLong(block->At(0).Address());
+    }
+
+    // Only the bytes from `offset` to `offset + writable` may have changed.
+    static void ExpectUntouched(const FarBlock& block, const std::string& before, uint32_t offset,
+                                uint32_t writable, UINT msg)
+    {
+        for (uint32_t i = 0; i < block.Size(); ++i) {
+            if (i >= offset && i < offset + writable)
+                continue;
+            if (block.Host()[i] != before[i])
+                fuzz::Fail("message %s wrote byte %u of a block it could write %u bytes of at %u",
+                           harness::MessageName(msg).c_str(), i, writable, offset);
+        }
+    }
+
+    // --- the user, the clock and paints ----------------------------------------------------
+
+    POINT PickPoint()
+    {
+        RECT rc{};
+        const HWND over = in_.OneIn(4) ? app_.Parent() : PickWindow(in_);
+        if (IsWindow(over))
+            GetWindowRect(over, &rc);
+        if (rc.right <= rc.left || rc.bottom <= rc.top)
+            GetWindowRect(app_.Parent(), &rc);
+        return POINT{static_cast<int16_t>(in_.Range(rc.left - 2, rc.right + 1)),
+                     static_cast<int16_t>(in_.Range(rc.top - 2, rc.bottom + 1))};
+    }
+
+    harness::Button PickButton()
+    {
+        return in_.OneIn(4) ? harness::Button::Right : harness::Button::Left;
+    }
+
+    // One script: every press it makes is released in it, so that no loop of the application
+    // waits for a release that never comes.
+    void Input()
+    {
+        harness::Script script;
+        std::vector<BYTE> held;
+        for (int32_t steps = in_.Range(1, 6); steps > 0; --steps) {
+            switch (in_.Byte() % 9) {
+            case 0: script.Move(PickPoint()); break;
+            case 1: script.Click(PickPoint(), PickButton()); break;
+            case 2: script.DoubleClick(PickPoint()); break;
+            case 3: {
+                const POINT from = PickPoint();
+                script.Drag(from, PickPoint(), PickButton(), static_cast<int16_t>(in_.Range(1, 8)));
+                break;
+            }
+            case 4: {
+                const POINT at = PickPoint();
+                const harness::Button button = PickButton();
+                script.Press(at, button).Wait(static_cast<DWORD>(in_.Range(0, 1500)));
+                script.Release(in_.OneIn(2) ? at : PickPoint(), button);
+                break;
+            }
+            case 5: {
+                const BYTE modifier = in_.Pick(std::span<const BYTE>(kModifiers));
+                script.KeyDown(modifier);
+                held.push_back(modifier);
+                break;
+            }
+            case 6: {
+                std::string text;
+                for (int32_t n = in_.Range(1, 8); n > 0; --n)
+                    text += kTypeable[in_.Byte() % (sizeof kTypeable - 1)];
+                script.Type(text);
+                break;
+            }
+            case 7: script.Wait(static_cast<DWORD>(in_.Range(0, 600))); break;
+            default: script.Key(in_.Pick(std::span<const BYTE>(kKeys))); break;
+            }
+        }
+        for (BYTE key : held)
+            script.KeyUp(key);
+        if (in_.OneIn(8)) {
+            desktop().Play(script);
+            desktop().DropFiles(PickPoint(), {"C:\\DATA\\ONE.TXT", "C:\\TWO.CSV"});
+            return;
+        }
+        desktop().Play(script);
+    }
+
+    void Paint()
+    {
+        const HWND hwnd = PickWindow(in_);
+        if (in_.OneIn(2)) {
+            RECT rc{};
+            const std::string fields = in_.Bytes(sizeof rc);
+            std::copy(fields.begin(), fields.end(), reinterpret_cast<char*>(&rc));
+            InvalidateRect(hwnd, &rc, in_.Byte() & 1);
+        } else {
+            InvalidateRect(hwnd, nullptr, in_.Byte() & 1);
+        }
+        if (in_.OneIn(2))
+            UpdateWindow(hwnd);
+    }
+
+    // The exports that work on a grid, as the module has them.
+    void Export()
+    {
+        const HWND hwnd = in_.OneIn(8) ? PickWindow(in_) : table_;
+        switch (in_.Byte() % 3) {
+        case 0:
+            if (const auto start = app_.Export<decltype(TB_STARTCACHE)>("TB_STARTCACHE"))
+                start(hwnd, static_cast<int16_t>(in_.Word()));
+            break;
+        case 1:
+            if (const auto refresh = app_.Export<decltype(TB_REFRESHCACHE)>("TB_REFRESHCACHE"))
+                refresh(hwnd);
+            break;
+        default:
+            if (const auto redraw = app_.Export<decltype(TB_REDRAWTABLE)>("TB_REDRAWTABLE"))
+                redraw(hwnd);
+            break;
+        }
+    }
+
+    // The application writes a plain field of the record. The column count, the width array
+    // and its capacity are not among them: the grid reads the widths through them. Nor are the
+    // cache's fields, which the cache's own target writes, nor the frame pens, which the grid
+    // deletes.
+    void WriteRecord()
+    {
+        TABLEREC* rec = GridApp::Record(table_);
+        if (!rec)
+            return;
+        const auto offset = static_cast<size_t>(in_.Range(0, sizeof(TABLEREC) - 1));
+        const auto within = [offset](size_t from, size_t to) {
+            return offset >= from && offset < to;
+        };
+        if (within(offsetof(TABLEREC, nColCount), offsetof(TABLEREC, nLeftCol)) ||
+            within(offsetof(TABLEREC, lpCache), offsetof(TABLEREC, nEditCol)) ||
+            within(offsetof(TABLEREC, hpenShadow), offsetof(TABLEREC, nFrameDepth)))
+            return;
+        reinterpret_cast<BYTE*>(rec)[offset] = in_.Byte();
+        record_written_ = true;
+    }
+
+    // --- the parent -------------------------------------------------------------------------
+
+    void OnNotification(WORD code)
+    {
+        if (code == TBN_HOOK) {
+            OnHook();
+            return;
+        }
+        if (code == TBN_GETCELL)
+            AnswerCell();
+        if (depth_ < kMaxDepth && in_.OneIn(16)) {
+            ++depth_;
+            Meanwhile();
+            --depth_;
+        }
+    }
+
+    // What a parent does while it handles a notification: it sends a message, repaints,
+    // destroys the table, or asks for the cache to be emptied.
+    void Meanwhile()
+    {
+        switch (in_.Byte() % 8) {
+        case 0:
+            if (in_.OneIn(4))
+                DestroyWindow(table_);
+            break;
+        case 1: Paint(); break;
+        case 2: Export(); break;
+        default: SendRandomMessage(); break;
+        }
+    }
+
+    void OnHook()
+    {
+        TBNOTIFY& nb = app_.Block();
+        const UINT msg = nb.wCode;
+        const bool plain = ArgOf(msg) == Arg::Plain && msg != WM_PAINT && msg != WM_NULL;
+        const uint8_t choice = in_.Byte() % 16;
+        if (!plain || choice > 2 || !KnownToUs(msg))
+            return;
+        rewritten_ = true;
+        if (choice == 0) {
+            nb.wCode = WM_NULL;
+            return;
+        }
+        UINT to = PickMessage(Kind::Table);
+        if (ArgOf(to) != Arg::Plain || to == WM_PAINT)
+            to = TBM_GETROWCOUNT;
+        nb.wCode = to;
+        nb.wData = static_cast<int16_t>(in_.Word());
+        nb.lData = static_cast<int32_t>(in_.Long());
+    }
+
+    // Messages the target itself sends: the only ones the hook may swallow or rewrite, so that
+    // the window's own lifecycle and sizing stay as the platform sent them.
+    static bool KnownToUs(UINT msg)
+    {
+        const bool standard =
+            std::any_of(std::begin(kStandardMessages), std::end(kStandardMessages),
+                        [msg](const MessageKind& k) { return k.msg == msg; });
+        return standard || msg >= WM_USER;
+    }
+
+    void AnswerCell()
+    {
+        TBNOTIFY& nb = app_.Block();
+        if (in_.OneIn(2))
+            return; // the block as the grid preset it
+        const uint8_t what = in_.Byte();
+        if (what & 1) {
+            const size_t length =
+                static_cast<size_t>(in_.OneIn(8) ? in_.Range(0, 600) : in_.Range(0, 30));
+            const char c = static_cast<char>(' ' + in_.Byte() % 95);
+            if (in_.OneIn(4) || library_text_.IsNull()) {
+                // A few blocks of the parent's own at a time; the grid may still point at one
+                // that went, and must find no text there.
+                auto& text = texts_[next_text_++ % texts_.size()];
+                text = std::make_unique<FarBlock>(static_cast<uint32_t>(length) + 1, c);
+                text->Host()[length] = 0;
+                nb.lpszText = text->At(0);
+            } else {
+                const size_t fitting = std::min<size_t>(length, gr1620::kNotifyTextSize - 1);
+                char* buffer = library_text_.Get(gr1620::kNotifyTextSize, "fuzz: library text");
+                std::fill_n(buffer, fitting, c);
+                buffer[fitting] = 0;
+                nb.lpszText = library_text_;
+            }
+        }
+        if (what & 2) {
+            nb.rgbCellText = in_.Long();
+            nb.rgbCellBack = in_.Long();
+        }
+        if (what & 4)
+            nb.wAlign = in_.OneIn(2) ? in_.Word() : in_.Pick(std::span<const UINT>(kAligns));
+        if (what & 8)
+            nb.wCellFlags = in_.Word();
+        if (what & 16)
+            nb.hBitmap = in_.OneIn(2) ? bitmap_ : WordToHandle<HBITMAP>(in_.Word());
+        if (what & 32) {
+            nb.fOwnerDrawn = static_cast<int16_t>(in_.Range(0, 2));
+            if (nb.fOwnerDrawn == 1 && !IsNullHandle(nb.hdcCell))
+                FillRect(nb.hdcCell, &nb.rcCell,
+                         WordToHandle<HBRUSH>(HandleToWord(GetStockObject(GRAY_BRUSH))));
+        }
+        if (what & 64) {
+            const std::string fields = in_.Bytes(sizeof(RECT));
+            std::copy(fields.begin(), fields.end(), reinterpret_cast<char*>(&nb.rcCell));
+        }
+    }
+
+    static constexpr UINT kAligns[] = {TA_LEFT, TA_RIGHT, TA_CENTER};
+
+    // --- checks -----------------------------------------------------------------------------
+
+    void Check() const
+    {
+        if (const TABLEREC* rec = GridApp::Record(table_))
+            CheckTable(*rec);
+        const HWND edit = Edit();
+        if (!IsNullHandle(edit) && IsWindow(edit)) {
+            const win16::FarPtr<EDITREC> address(AsDword(GetWindowLong(edit, 4)));
+            if (address.IsValid())
+                if (const char* broken = edit_tests::BrokenEditInvariant(*address.Get()))
+                    fuzz::Fail("the edit window's record: %s", broken);
+        }
+    }
+
+    void CheckTable(const TABLEREC& rec) const
+    {
+        if (rec.nColCount < 0 || rec.nColCount > rec.nColCapacity)
+            fuzz::Fail("nColCount %d is outside the capacity %d", rec.nColCount, rec.nColCapacity);
+        if (!rec.lpColWidths.IsValid(static_cast<uint32_t>(rec.nColCapacity) + 1))
+            fuzz::Fail("the width array does not hold %d widths and the spare", rec.nColCapacity);
+        if (record_written_)
+            return;
+        if (rec.hwndTable != table_)
+            fuzz::Fail("hwndTable is not the table");
+        const std::string cache = gr1620::cache::CheckCacheIndex(rec);
+        if (!cache.empty())
+            fuzz::Fail("the cache's index: %s", cache.c_str());
+        if (rewritten_)
+            return;
+        RECT client{};
+        GetClientRect(table_, &client);
+        if (!(rec.rcClient == client))
+            fuzz::Fail("rcClient is not the client rectangle");
+        const int32_t max_top = std::max<int32_t>(0, rec.lRowCount - rec.nVisibleRows);
+        if (rec.lMaxTopRow != max_top)
+            fuzz::Fail("lMaxTopRow is %d, not %d", rec.lMaxTopRow, max_top);
+    }
+
+    FuzzInput& in_;
+    GridApp app_;
+    std::vector<HGDIOBJ> objects_; // the application's, deleted after the windows
+    std::vector<HGDIOBJ> fonts_;
+    std::vector<HGDIOBJ> pens_;
+    HBITMAP bitmap_{};
+    HWND table_{};
+    HWND column_bar_{};
+    HWND row_bar_{};
+    bool link_bars_ = false;
+    bool record_written_ = false; // the application wrote the record
+    bool rewritten_ = false;      // the hook swallowed or rewrote a message
+    int depth_ = 0;
+    LPSTR library_text_{0}; // where lpszText points when the first table is made
+    std::array<std::unique_ptr<FarBlock>, 8> texts_;
+    size_t next_text_ = 0;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzInput in(data, size);
+    Run run(in);
+    while (!in.Empty())
+        run.Step();
+    return 0;
+}
