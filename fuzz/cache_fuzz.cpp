@@ -383,14 +383,18 @@ private:
         int32_t at = Rec().nCacheNext;
         if (at < 0 || at + n > slots)
             at = 0;
-        index_[static_cast<size_t>(at)] = Stored{col,
-                                                 row,
-                                                 *text,
-                                                 nb.rgbCellText,
-                                                 nb.rgbCellBack,
-                                                 nb.wAlign,
-                                                 nb.wCellFlags,
-                                                 HandleToWord(nb.hBitmap)};
+        // The answer of cell (-1, -1) is written, but under the free entry's key.
+        if (col == -1 && row == -1)
+            index_[static_cast<size_t>(at)].reset();
+        else
+            index_[static_cast<size_t>(at)] = Stored{col,
+                                                     row,
+                                                     *text,
+                                                     nb.rgbCellText,
+                                                     nb.rgbCellBack,
+                                                     nb.wAlign,
+                                                     nb.wCellFlags,
+                                                     HandleToWord(nb.hBitmap)};
         for (int32_t k = at + 1; k < at + n; ++k)
             index_[static_cast<size_t>(k)].reset();
         expected_next_ = static_cast<int16_t>(at + n);

@@ -259,6 +259,7 @@ private:
             kTableId);
         record_written_ = false;
         rewritten_ = false;
+        size_asked_ = false;
         if (IsNullHandle(table_))
             return;
         if (library_text_.IsNull())
@@ -405,6 +406,8 @@ private:
         if (msg == WM_CHAR && in_.OneIn(4))
             wParam = in_.OneIn(2) ? TEC_PASTE : TEC_DELETE;
 
+        if (msg == WM_WINDOWPOSCHANGING && target == table_)
+            size_asked_ = true;
         const std::string before = block ? std::string(block->Host(), block->Size()) : "";
         const LRESULT result = SendMessage(target, msg, wParam, lParam);
         if (arg == Arg::ReturnsDc && result != 0)
@@ -731,9 +734,12 @@ private:
         GetClientRect(table_, &client);
         if (!(rec.rcClient == client))
             fuzz::Fail("rcClient is not the client rectangle");
+        if (size_asked_)
+            return;
         const int32_t max_top = std::max<int32_t>(0, rec.lRowCount - rec.nVisibleRows);
         if (rec.lMaxTopRow != max_top)
-            fuzz::Fail("lMaxTopRow is %d, not %d", rec.lMaxTopRow, max_top);
+            fuzz::Fail("lMaxTopRow is %d, not %d (%d rows, %d visible)", rec.lMaxTopRow, max_top,
+                       rec.lRowCount, rec.nVisibleRows);
     }
 
     FuzzInput& in_;
@@ -748,6 +754,9 @@ private:
     bool link_bars_ = false;
     bool record_written_ = false; // the application wrote the record
     bool rewritten_ = false;      // the hook swallowed or rewrote a message
+    // The table was sent a WM_WINDOWPOSCHANGING of its own: it counts the rows of the height
+    // asked for, which no WM_SIZE follows.
+    bool size_asked_ = false;
     int depth_ = 0;
     LPSTR library_text_{0}; // where lpszText points when the first table is made
     std::array<std::unique_ptr<FarBlock>, 8> texts_;
