@@ -26,7 +26,9 @@
 #include "grid_app.h"
 
 #include "gr1620/cache/cache_check.h"
+#include "gr1620/core/far_text.h"
 #include "gr1620/core/notify.h"
+#include "gr1620/support/cell_requests.h"
 
 #include <algorithm>
 #include <cstring>
@@ -45,8 +47,6 @@ constexpr int kMaxDepth = 2;
 constexpr size_t kServedLimit = 256;
 constexpr int32_t kRowCount = 30;
 constexpr WORD kColCount = 6;
-constexpr COLORREF kHighlightText = RGB(255, 255, 255);
-constexpr COLORREF kHighlightBack = RGB(0, 0, 128);
 
 // A stored answer, as the model remembers it.
 struct Stored {
@@ -57,19 +57,6 @@ struct Stored {
     UINT align = 0, flags = 0;
     WORD bitmap = 0;
 };
-
-// The text at a far address up to its zero, when the zero lies within its segment.
-std::optional<std::string> ReadableText(LPCSTR s)
-{
-    const uint32_t available = win16::FarBytesAvailable(s.Address());
-    if (available == 0)
-        return std::nullopt;
-    const char* chars = s.Get(available, "fuzz: answer text");
-    const void* zero = std::memchr(chars, 0, available);
-    if (!zero)
-        return std::nullopt;
-    return std::string(chars, static_cast<size_t>(static_cast<const char*>(zero) - chars));
-}
 
 // What a request of ours preset, for checks the parent makes when it arrives.
 struct Request {
@@ -221,46 +208,26 @@ private:
     // A table cell's request as the painter sends it.
     void RequestCell()
     {
-        TBNOTIFY& nb = app_.Block();
         const TABLEREC& rec = Rec();
-        Request r;
-        r.wData = static_cast<int16_t>(in_.OneIn(4) ? in_.Range(1, 2) : 0);
-        r.text_colour = r.wData ? kHighlightText : rec.rgbText;
-        r.back_colour = r.wData ? kHighlightBack : rec.rgbBack;
-        nb.wData = r.wData;
-        nb.rgbCellText = r.text_colour;
-        nb.rgbCellBack = r.back_colour;
-        nb.lData = 0;
-        nb.wAlign = TA_LEFT;
-        nb.fOwnerDrawn = 0;
+        const auto highlighted = static_cast<int16_t>(in_.OneIn(4) ? in_.Range(1, 2) : 0);
+        const int16_t col = PickCol();
+        const int32_t row = PickRow();
         const HDC hdc = GetDC(grid_);
-        nb.hdcCell = hdc;
-        nb.hBitmap = HBITMAP{};
-        nb.wCellFlags = 0;
-        nb.nCol = PickCol();
-        nb.lRow = PickRow();
-        nb.wCode = TBN_GETCELL;
-        nb.rcCell = RECT{0, 0, 60, 18};
-        Send(r);
+        grid_tests::PresetCellRequest(app_.Block(), rec, col, row, highlighted, hdc,
+                                      RECT{0, 0, 60, 18});
+        const TBNOTIFY& nb = app_.Block();
+        Send(Request{highlighted, nb.rgbCellText, nb.rgbCellBack});
         ReleaseDC(grid_, hdc);
     }
 
-    // The edit start's request for a cell's text: no DC, wData 1.
+    // The edit start's request for a cell's text.
     void RequestEditText()
     {
-        TBNOTIFY& nb = app_.Block();
-        Request r{1, nb.rgbCellText, nb.rgbCellBack};
-        nb.wCellFlags = 0;
-        nb.wAlign = 0;
-        nb.fOwnerDrawn = 0;
-        nb.hdcCell = HDC{};
-        nb.hBitmap = HBITMAP{};
-        nb.wCode = TBN_GETCELL;
-        nb.nCol = PickCol();
-        nb.lRow = PickRow();
-        nb.wData = 1;
-        nb.lData = 0;
-        Send(r);
+        const int16_t col = PickCol();
+        const int32_t row = PickRow();
+        grid_tests::PresetEditTextRequest(app_.Block(), col, row);
+        const TBNOTIFY& nb = app_.Block();
+        Send(Request{1, nb.rgbCellText, nb.rgbCellBack});
     }
 
     void Send(const Request& r)
@@ -373,7 +340,7 @@ private:
 
     void StoreInModel(const TBNOTIFY& nb, int16_t col, int32_t row)
     {
-        const std::optional<std::string> text = ReadableText(nb.lpszText);
+        const std::optional<std::string_view> text = gr1620::core::FarStringInSegment(nb.lpszText);
         const auto slots = static_cast<int32_t>(index_.size());
         if (!text)
             return;
@@ -387,14 +354,9 @@ private:
         if (col == -1 && row == -1)
             index_[static_cast<size_t>(at)].reset();
         else
-            index_[static_cast<size_t>(at)] = Stored{col,
-                                                     row,
-                                                     *text,
-                                                     nb.rgbCellText,
-                                                     nb.rgbCellBack,
-                                                     nb.wAlign,
-                                                     nb.wCellFlags,
-                                                     HandleToWord(nb.hBitmap)};
+            index_[static_cast<size_t>(at)] = Stored{
+                col,       row,           std::string(*text),      nb.rgbCellText, nb.rgbCellBack,
+                nb.wAlign, nb.wCellFlags, HandleToWord(nb.hBitmap)};
         for (int32_t k = at + 1; k < at + n; ++k)
             index_[static_cast<size_t>(k)].reset();
         expected_next_ = static_cast<int16_t>(at + n);
