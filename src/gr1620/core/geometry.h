@@ -44,6 +44,29 @@ bool SetColumnWidth(const TABLEREC& rec, int32_t col, int16_t width);
 // own fit limit: the limit is never beyond the last column.
 int16_t FitLimit(const TABLEREC& rec);
 
+// An edge as a RECT holds it. Edges are reckoned in 32 bits, since widths an application writes
+// into the array may add up past 16 bits before a walk reaches the client's right edge.
+int16_t EdgeCoordinate(int32_t x);
+
+// Row `row`'s rectangle over the client width: rows are nRowHeight high (a height below 1 counts
+// as 1) from lTopRow at y = 0. A row so far from the window that its place does not fit in 16 bits
+// lies just outside the client area instead, on its side.
+RECT RowRect(const TABLEREC& rec, const RECT& client, int32_t row);
+
+// The current row and column as the grid reports them: -1 while it has no rows (no columns).
+int32_t CurrentRow(const TABLEREC& rec);
+int16_t CurrentCol(const TABLEREC& rec);
+
+// Where the cell of `cell`'s column and row lies in the client area, with its visibility, as
+// TBCELLRECT tells it: nothing for a row outside the window and the one just below its last
+// whole row (all fields 0). Otherwise left is one pixel right of the sum of the widths from
+// nLeftCol up to the column (a column left of nLeftCol is measured as nLeftCol), right is at
+// the column's width from left minus one, top and bottom are the row's; the visibility is 2 for
+// a cell that begins left of the client's right edge, 1 when it also ends left of it, and
+// stays as the caller set it for a cell beyond the edge. A column outside the width array has
+// width 0.
+void FillCellRect(const TABLEREC& rec, TBCELLRECT& cell);
+
 // SetWindowPos with the window's current size, so that WM_WINDOWPOSCHANGING snaps the height to
 // whole rows of the current row height and WM_SIZE follows. The call re-enters the table.
 void ReapplyWindowSize(HWND hwnd);

@@ -44,4 +44,9 @@ LPSTR NotifyTextAddress()
     return LPSTR(FieldAddress(offsetof(LibraryData, notify_text)));
 }
 
+LPCSTR EmptyTextAddress()
+{
+    return LPCSTR(FieldAddress(offsetof(LibraryData, szEmpty)));
+}
+
 } // namespace gr1620::core

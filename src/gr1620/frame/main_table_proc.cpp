@@ -53,7 +53,10 @@
 //
 //   The edit child: every table has one hidden child window, id kEditWindowId (123), of the
 //   class "TAV_Edit" (edit/), made at WM_CREATE (edit/edit_window.cpp) and kept in hwndEdit; 0
-//   when it could not be made. Its WM_COMMAND codes come back through the table's WM_COMMAND.
+//   when it could not be made. Its WM_COMMAND codes come back through the table's WM_COMMAND
+//   (frame/child_command.cpp), which hands them to cell editing (edit/cell_edit_end.cpp) to
+//   become the parent's edit notifications. TB_STARTEDIT, TB_STARTEDITEX, TB_ENDEDIT and the
+//   edit-class replacements are exports of edit/ (cell_edit.h).
 //
 //   Library-wide state, the notification block and the focus frame on the screen among it, lives
 //   in the library's data segment (core/library_data.h); the notification senders are in

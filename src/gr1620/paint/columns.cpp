@@ -15,11 +15,6 @@ int32_t ColumnLimit(const TABLEREC& rec)
 
 } // namespace
 
-int16_t EdgeCoordinate(int32_t x)
-{
-    return static_cast<int16_t>(std::clamp<int32_t>(x, INT16_MIN, INT16_MAX));
-}
-
 int16_t ColumnWidth(const TABLEREC& rec, int32_t c)
 {
     // The spare entry after the last usable one is read when the walk steps past the last column.

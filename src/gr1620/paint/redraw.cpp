@@ -15,20 +15,6 @@ void SelectTableFont(HDC hdc, const TABLEREC& rec)
         SelectObject(hdc, rec.hFont);
 }
 
-RECT RowRect(const TABLEREC& rec, const RECT& client, int32_t row)
-{
-    const int16_t height = core::RowHeightDivisor(rec);
-    // In 64 bits: rows and their distance from the first visible row run to 31 bits.
-    const int64_t top = (int64_t{row} - rec.lTopRow) * height;
-    if (top < INT16_MIN)
-        return {client.left, TruncateToInt16(-height), client.right, 0};
-    if (top + height > INT16_MAX)
-        return {client.left, client.bottom, client.right,
-                EdgeCoordinate(int32_t{client.bottom} + height)};
-    return {client.left, static_cast<int16_t>(top), client.right,
-            static_cast<int16_t>(top + height)};
-}
-
 Painted RepaintRow(TABLEREC& rec, TBNOTIFY& nb, int32_t row, int16_t filter)
 {
     // The rows of the window and the one just below the last whole row, which may show in part.
