@@ -121,7 +121,8 @@ public:
         const HWND edit = UsableEditWindow(rec_);
         if (IsNullHandle(edit))
             return false;
-        SetWindowPos(edit, HWND{}, rect_.left, rect_.top, static_cast<int16_t>(rect_.right - rect_.left),
+        SetWindowPos(edit, HWND{}, rect_.left, rect_.top,
+                     static_cast<int16_t>(rect_.right - rect_.left),
                      static_cast<int16_t>(rect_.bottom - rect_.top), SWP_NOZORDER);
         if (!Live() || UsableEditWindow(rec_) != edit)
             return false;
@@ -200,8 +201,7 @@ int16_t TB_STARTEDITEX(HWND hwndGrid, LPCSTR lpszText, LPCSTR lpszMask, LPCSTR l
     return edit::kStarted;
 }
 
-int16_t TB_STARTEDIT(HWND hwndGrid, LPCSTR lpszText, LPCSTR lpszMask, LPCSTR lpszPrompt,
-                     UINT wChar)
+int16_t TB_STARTEDIT(HWND hwndGrid, LPCSTR lpszText, LPCSTR lpszMask, LPCSTR lpszPrompt, UINT wChar)
 {
     return TB_STARTEDITEX(hwndGrid, lpszText, lpszMask, lpszPrompt, wChar, -1, -1);
 }
