@@ -3,8 +3,8 @@
 //
 // Every message to the grid or to its edit window can come back to the parent (a paint's
 // notifications, the edit window's commands), and the parent may then destroy the grid or
-// replace its edit window: after each one the grid's liveness is checked and the edit window is
-// looked up again.
+// replace its edit window: after each one the start goes on only while the grid lives and keeps
+// the edit window the start began with; a replacement window is left as its replacement made it.
 #include "gr1620/edit/cell_edit.h"
 
 #include "gr1620/core/far_text.h"
@@ -36,9 +36,14 @@ bool IsPrintable(UINT ch)
 
 class EditStart {
 public:
-    EditStart(TABLEREC& rec, TBNOTIFY& nb) : rec_(rec), nb_(nb), hwnd_(rec.hwndTable) {}
+    EditStart(TABLEREC& rec, TBNOTIFY& nb, HWND edit)
+        : rec_(rec), nb_(nb), hwnd_(rec.hwndTable), edit_(edit)
+    {
+    }
 
     bool Live() const { return core::IsLive(hwnd_, rec_); }
+    // The grid lives and still has the edit window the start began with.
+    bool Same() const { return Live() && UsableEditWindow(rec_) == edit_; }
 
     // A running edit is committed; the edit window keeps the focus, at zero size in the grid's
     // corner, so that this causes no EN_KILLFOCUS.
@@ -46,11 +51,10 @@ public:
     {
         if (!IsEditing(rec_))
             return true;
-        if (!SendEditDone(rec_, nb_, rec_.hwndEdit))
+        if (!SendEditDone(rec_, nb_, edit_) || !Same())
             return false;
-        if (const HWND edit = UsableEditWindow(rec_); !IsNullHandle(edit))
-            SetWindowPos(edit, hwnd_, 0, 0, 0, 0, SWP_NOZORDER);
-        if (!Live())
+        SetWindowPos(edit_, hwnd_, 0, 0, 0, 0, SWP_NOZORDER);
+        if (!Same())
             return false;
         ValidateRect(hwnd_, nullptr);
         return true;
@@ -62,12 +66,12 @@ public:
         rec_.fHighlightCurrent = 0;
         if (col >= 0) {
             SendMessage(hwnd_, TBM_SETCURCOL, static_cast<WPARAM>(col), 0);
-            if (!Live())
+            if (!Same())
                 return false;
         }
         if (row >= 0) {
             SendMessage(hwnd_, TBM_SETCURROW, 0, row);
-            if (!Live())
+            if (!Same())
                 return false;
         }
         rec_.fHighlightCurrent = 1;
@@ -97,11 +101,8 @@ public:
     // A message to the edit window; false when the grid or its edit window did not survive it.
     bool ToEdit(UINT msg, WPARAM wParam, LPARAM lParam)
     {
-        const HWND edit = UsableEditWindow(rec_);
-        if (IsNullHandle(edit))
-            return false;
-        SendMessage(edit, msg, wParam, lParam);
-        return Live() && UsableEditWindow(rec_) == edit;
+        SendMessage(edit_, msg, wParam, lParam);
+        return Same();
     }
 
     bool FillEditWindow(LPCSTR text, LPCSTR mask, LPCSTR prompt)
@@ -111,26 +112,23 @@ public:
             !ToEdit(TEM_SETPROMPT, 0, AsLong(prompt.Address())))
             return false;
         const LPCSTR edited = TextToEdit(text);
-        return Live() && ToEdit(WM_SETTEXT, 0, AsLong(edited.Address()));
+        return Same() && ToEdit(WM_SETTEXT, 0, AsLong(edited.Address()));
     }
 
     // Shown over the cell; a starting character is posted, so that it arrives after the text and
     // the focus and is typed at the caret.
     bool Show(UINT wChar)
     {
-        const HWND edit = UsableEditWindow(rec_);
-        if (IsNullHandle(edit))
-            return false;
-        SetWindowPos(edit, HWND{}, rect_.left, rect_.top,
+        SetWindowPos(edit_, HWND{}, rect_.left, rect_.top,
                      static_cast<int16_t>(rect_.right - rect_.left),
                      static_cast<int16_t>(rect_.bottom - rect_.top), SWP_NOZORDER);
-        if (!Live() || UsableEditWindow(rec_) != edit)
+        if (!Same())
             return false;
-        ShowWindow(edit, SW_SHOW);
-        if (!Live() || UsableEditWindow(rec_) != edit)
+        ShowWindow(edit_, SW_SHOW);
+        if (!Same())
             return false;
         if (IsPrintable(wChar))
-            PostMessage(edit, WM_CHAR, wChar, 0);
+            PostMessage(edit_, WM_CHAR, wChar, 0);
         ValidateRect(hwnd_, nullptr);
         return true;
     }
@@ -139,12 +137,9 @@ public:
     // to another cell), so that its caret is rebuilt at the new place.
     void Focus()
     {
-        const HWND edit = UsableEditWindow(rec_);
-        if (IsNullHandle(edit))
-            return;
-        SetFocus(edit);
-        if (Live() && UsableEditWindow(rec_) == edit)
-            SendMessage(edit, WM_SETFOCUS, HandleToWord(edit), 0);
+        SetFocus(edit_);
+        if (Same())
+            SendMessage(edit_, WM_SETFOCUS, HandleToWord(edit_), 0);
     }
 
 private:
@@ -173,6 +168,7 @@ private:
     TABLEREC& rec_;
     TBNOTIFY& nb_;
     HWND hwnd_;
+    HWND edit_;
     RECT rect_{};
 };
 
@@ -190,9 +186,10 @@ int16_t TB_STARTEDITEX(HWND hwndGrid, LPCSTR lpszText, LPCSTR lpszMask, LPCSTR l
     TABLEREC* rec = core::GridRecord(hwndGrid);
     // Without a usable edit window (none could be made, or a replacement failed) nothing is
     // started, and nothing moves.
-    if (!rec || IsNullHandle(edit::UsableEditWindow(*rec)))
+    const HWND edit = rec ? edit::UsableEditWindow(*rec) : HWND{};
+    if (IsNullHandle(edit))
         return kNotStarted;
-    edit::EditStart start(*rec, core::Library().notify);
+    edit::EditStart start(*rec, core::Library().notify, edit);
     if (!start.CommitRunningEdit() || !start.MoveToCell(nCol, lRow) ||
         !start.PlaceOnCurrentCell() || !start.FillEditWindow(text, mask, prompt) ||
         !start.Show(wChar))
