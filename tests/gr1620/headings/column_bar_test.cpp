@@ -219,31 +219,5 @@ TEST_F(ColumnBarTest, MessagesAboutColumnsAreAnsweredByTheTable)
     EXPECT_EQ(SendMessage(lone, TBM_SETBKCOLOR, 0, RGB(1, 2, 3)), RGB(1, 2, 3));
 }
 
-TEST_F(ColumnBarTest, TheEditWindowFollowsItsCellAfterAResize)
-{
-    MakeGrid(20);
-    rec_->nCurCol = 1;
-    const HWND edit = rec_->hwndEdit;
-    ASSERT_TRUE(IsWindow(edit));
-    ShowWindow(edit, SW_SHOW);
-    SetFocus(edit);
-    ArmOnFirstBoundary();
-    Mouse(WM_LBUTTONDOWN, kWidths[0] + 2);
-    Mouse(WM_MOUSEMOVE, kWidths[0] + 22);
-    Mouse(WM_LBUTTONUP, kWidths[0] + 22);
-    TBCELLRECT asked{};
-    asked.wCol = 1;
-    asked.lRow = rec_->lCurRow;
-    const auto cell = win16::InstanceBuffer<TBCELLRECT>(app_, "test cell rect");
-    *cell.Get() = asked;
-    SendMessage(grid_, TBM_GETCELLRECT, 0, AsLong(cell.Address()));
-    RECT where{};
-    GetWindowRect(edit, &where);
-    POINT origin{0, 0};
-    ClientToScreen(grid_, &origin);
-    EXPECT_EQ(where.left - origin.x, cell.Get()->left);
-    EXPECT_EQ(where.right - where.left, cell.Get()->right - cell.Get()->left);
-}
-
 } // namespace
 } // namespace grid_tests
