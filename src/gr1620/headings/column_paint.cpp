@@ -75,11 +75,11 @@ void DrawHeading(HDC hdc, const HEADREC& head, const TABLEREC& table, const TBNO
     SetTextColor(hdc, nb.rgbCellText);
     SetBkColor(hdc, nb.rgbCellBack);
     SetTextAlign(hdc, nb.wAlign);
-    const int16_t bitmap = IsNullHandle(nb.hBitmap)
-                               ? int16_t{0}
-                               : core::DrawCellBitmap(hdc, nb.hBitmap, rc,
-                                                      static_cast<int16_t>(head.nFrameDepth + 2),
-                                                      nb.rgbCellBack);
+    const int16_t bitmap =
+        IsNullHandle(nb.hBitmap)
+            ? int16_t{0}
+            : core::DrawCellBitmap(hdc, nb.hBitmap, rc, static_cast<int16_t>(head.nFrameDepth + 2),
+                                   nb.rgbCellBack);
     const int16_t left = rc.left;
     rc.left = static_cast<int16_t>(rc.left + bitmap);
     DrawAnswerText(hdc, head, table, nb, rc, rc.right, y_text);

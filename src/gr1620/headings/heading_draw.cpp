@@ -9,8 +9,8 @@
 
 namespace gr1620::headings {
 
-void PresetHeadingRequest(const HEADREC& head, TBNOTIFY& nb, HDC hdc, const RECT& rc,
-                          COLORREF text, COLORREF back)
+void PresetHeadingRequest(const HEADREC& head, TBNOTIFY& nb, HDC hdc, const RECT& rc, COLORREF text,
+                          COLORREF back)
 {
     nb.wCellFlags = head.fButtonFace ? kCellRaised : 0;
     nb.wAlign = TA_CENTER;
@@ -40,8 +40,7 @@ void DrawHorizontalLine(HDC hdc, int16_t y, int16_t left, int16_t right)
     LineTo(hdc, right, y);
 }
 
-void FrameHeading(HDC hdc, const RECT& rc, const HEADREC& head, const TABLEREC& table,
-                  UINT flags)
+void FrameHeading(HDC hdc, const RECT& rc, const HEADREC& head, const TABLEREC& table, UINT flags)
 {
     const core::Relief relief = flags == kCellRaised ? core::Relief::Raised : core::Relief::Sunken;
     core::Draw3DFrame(hdc, rc, head.nFrameDepth, relief, table.hpenShadow, table.hpenLight);

@@ -33,7 +33,8 @@ struct HeadingBlock {
 };
 #pragma pack(pop)
 
-static_assert(std::is_standard_layout_v<HeadingBlock> && std::is_trivially_copyable_v<HeadingBlock>);
+static_assert(std::is_standard_layout_v<HeadingBlock> &&
+              std::is_trivially_copyable_v<HeadingBlock>);
 static_assert(win16::LayoutIs<sizeof(HeadingBlock), 70>());
 static_assert(win16::LayoutIs<offsetof(HeadingBlock, head), 0>());
 static_assert(win16::LayoutIs<offsetof(HeadingBlock, cell_rect), 54>());

@@ -18,7 +18,8 @@ LRESULT OnRowButton(HEADREC& head, UINT msg, LPARAM point)
     TBNOTIFY* nb = LinkedBlock(head);
     if (!table || !nb || table->lRowCount <= 0 || table->lTopRow < 0)
         return 0;
-    const int64_t row = GET_Y_LPARAM(point) / core::RowHeightDivisor(*table) + int64_t{table->lTopRow};
+    const int64_t row =
+        GET_Y_LPARAM(point) / core::RowHeightDivisor(*table) + int64_t{table->lTopRow};
     if (row >= 0 && row < table->lRowCount)
         SendClick(head, *table, *nb, ClickCode(msg), static_cast<int32_t>(row), 0, PressOf(msg));
     return 0;

@@ -11,7 +11,10 @@ protected:
     {
         return SendMessage(col_bar_, msg, 0, MakePointLParam(x, y));
     }
-    int16_t Width(WPARAM col) const { return static_cast<int16_t>(SendMessage(grid_, TBM_GETCOLWIDTH, col, 0)); }
+    int16_t Width(WPARAM col) const
+    {
+        return static_cast<int16_t>(SendMessage(grid_, TBM_GETCOLWIDTH, col, 0));
+    }
     // The pointer on the right boundary of column 0 and the resize allowed.
     void ArmOnFirstBoundary()
     {

@@ -42,9 +42,9 @@ protected:
     void MakeGrid(int32_t rows, DWORD bar_style = 0,
                   int16_t row_bar_height = kVisibleRows * kRowHeight, DWORD table_style = 0)
     {
-        grid_ = CreateWindow(gr1620::kTableClassName, "", WS_CHILD | WS_VISIBLE | table_style, kLeft, kTop,
-                             kWidth, kVisibleRows * kRowHeight, parent_, WordToHandle<HMENU>(kGridId),
-                             app_, LPVOID(0));
+        grid_ = CreateWindow(gr1620::kTableClassName, "", WS_CHILD | WS_VISIBLE | table_style,
+                             kLeft, kTop, kWidth, kVisibleRows * kRowHeight, parent_,
+                             WordToHandle<HMENU>(kGridId), app_, LPVOID(0));
         block_ = BlockAddress(grid_);
         rec_ = &Record(grid_);
         SendMessage(grid_, TBM_SETCOLCOUNT, 3, 0);
@@ -53,8 +53,8 @@ protected:
         SendMessage(grid_, TBM_SETROWCOUNT, 0, rows);
         col_bar_ = MakeBar(TBS_HEADING | bar_style, kLeft, kTop - kBarHeight, kWidth, kBarHeight,
                            kColumnBarId);
-        row_bar_ = MakeBar(TBS_HEADING | TBS_ROWHEADING | bar_style, 0, kTop, kLeft,
-                           row_bar_height, kRowBarId);
+        row_bar_ = MakeBar(TBS_HEADING | TBS_ROWHEADING | bar_style, 0, kTop, kLeft, row_bar_height,
+                           kRowBarId);
         SendMessage(grid_, TBM_LINKHEADING, 0, HandleToWord(col_bar_));
         SendMessage(grid_, TBM_LINKHEADING, 1, HandleToWord(row_bar_));
         InvalidateRect(col_bar_, nullptr, TRUE);
@@ -65,8 +65,8 @@ protected:
 
     HWND MakeBar(DWORD kind, int16_t x, int16_t y, int16_t cx, int16_t cy, WORD id)
     {
-        return CreateWindow(gr1620::kTableClassName, "", WS_CHILD | WS_VISIBLE | kind, x, y, cx,
-                            cy, parent_, WordToHandle<HMENU>(id), app_, LPVOID(0));
+        return CreateWindow(gr1620::kTableClassName, "", WS_CHILD | WS_VISIBLE | kind, x, y, cx, cy,
+                            parent_, WordToHandle<HMENU>(id), app_, LPVOID(0));
     }
 
     // The bar's record, read through its window long 4 as the library keeps it.

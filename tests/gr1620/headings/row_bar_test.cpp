@@ -13,7 +13,10 @@ protected:
             rows.push_back(+r.block.lRow);
         return rows;
     }
-    LRESULT Click(UINT msg, int16_t y) { return SendMessage(row_bar_, msg, 0, MakePointLParam(3, y)); }
+    LRESULT Click(UINT msg, int16_t y)
+    {
+        return SendMessage(row_bar_, msg, 0, MakePointLParam(3, y));
+    }
 };
 
 TEST_F(RowBarTest, AOneRowScrollMovesThePixelsAndAsksForOneHeading)
