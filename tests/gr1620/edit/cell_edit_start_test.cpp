@@ -72,6 +72,38 @@ TEST_P(EditRectangleTest, CoversTheCurrentCell)
 INSTANTIATE_TEST_SUITE_P(Cases, EditRectangleTest, testing::ValuesIn(kLinesCases),
                          grid_tests::CaseName());
 
+struct ColumnCase {
+    const char* name;
+    int16_t left_col;
+    int16_t cur_col;
+    int16_t left;
+    int16_t right;
+};
+
+// Five columns of 80 pixels in a client area 300 wide.
+const ColumnCase kColumnCases[] = {
+    {"the_first_visible_column", 0, 0, 1, kColWidth},
+    {"a_column_running_past_the_right_edge", 0, 3, 3 * kColWidth + 1, 4 * kColWidth},
+    {"scrolled_one_column", 1, 2, kColWidth + 1, 2 * kColWidth},
+    {"left_of_the_first_visible_column_is_at_its_place", 2, 0, 1, kColWidth},
+};
+
+class EditColumnTest : public CellEditTest, public testing::WithParamInterface<ColumnCase> {};
+
+TEST_P(EditColumnTest, LiesWhereTheColumnIsOnTheScreen)
+{
+    const ColumnCase& c = GetParam();
+    const HWND grid = MakeGrid(20, 5);
+    Record(grid).nLeftCol = c.left_col;
+    Record(grid).nCurCol = c.cur_col;
+    EXPECT_EQ(start_(grid, Text("abc"), Mask("aaaaaaaaaa"), Prompt(""), 0), 1);
+    EXPECT_EQ(EditRect(grid), (RECT{c.left, 0, c.right, kCellRowHeight}));
+    EXPECT_EQ(+Record(grid).nEditCol, c.cur_col);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditColumnTest, testing::ValuesIn(kColumnCases),
+                         grid_tests::CaseName());
+
 TEST_F(CellEditTest, ANullMaskLetsNothingBeTyped)
 {
     const HWND grid = MakeGrid();
