@@ -64,18 +64,14 @@ public:
     bool MoveToCell(int16_t col, int32_t row)
     {
         rec_.fHighlightCurrent = 0;
-        if (col >= 0) {
+        if (col >= 0)
             SendMessage(hwnd_, TBM_SETCURCOL, static_cast<WPARAM>(col), 0);
-            if (!Same())
-                return false;
-        }
-        if (row >= 0) {
+        if (row >= 0 && Live())
             SendMessage(hwnd_, TBM_SETCURROW, 0, row);
-            if (!Same())
-                return false;
-        }
+        if (!Live())
+            return false;
         rec_.fHighlightCurrent = 1;
-        return true;
+        return Same();
     }
 
     // The current cell's rectangle, when the cell is on the screen; with horizontal lines one
