@@ -27,6 +27,20 @@ int16_t ColumnWidth(const TABLEREC& rec, int32_t col)
     return entry ? *entry : int16_t{0};
 }
 
+RECT RowRect(const TABLEREC& rec, const RECT& client, int32_t row)
+{
+    const int16_t height = RowHeightDivisor(rec);
+    // In 64 bits: rows and their distance from the first visible row run to 31 bits.
+    const int64_t top = (int64_t{row} - rec.lTopRow) * height;
+    if (top < INT16_MIN)
+        return {client.left, TruncateToInt16(-height), client.right, 0};
+    if (top + height > INT16_MAX)
+        return {client.left, client.bottom, client.right,
+                SaturateToInt16(int32_t{client.bottom} + height)};
+    return {client.left, static_cast<int16_t>(top), client.right,
+            static_cast<int16_t>(top + height)};
+}
+
 bool IsInHitArea(const TABLEREC& rec, POINT pt)
 {
     return pt.x >= 0 && pt.y >= 0 && pt.x <= rec.rcClient.right && pt.y <= rec.rcClient.bottom;

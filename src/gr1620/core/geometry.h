@@ -45,6 +45,11 @@ bool SetColumnWidth(const TABLEREC& rec, int32_t col, int16_t width);
 // own fit limit: the limit is never beyond the last column.
 int16_t FitLimit(const TABLEREC& rec);
 
+// Row `row`'s rectangle over the client width: rows are nRowHeight high (a height below 1 counts
+// as 1) from lTopRow at y = 0. A row so far from the window that its place does not fit in 16 bits
+// lies just outside the client area instead, on its side.
+RECT RowRect(const TABLEREC& rec, const RECT& client, int32_t row);
+
 // The hit geometry: which cell lies under a point in client coordinates, and where the point lies
 // in it. Rows are nRowHeight high from lTopRow at y = 0; columns are the stored widths from
 // nLeftCol at x = 0, without grid-line gaps, and a point on a column's right edge belongs to that

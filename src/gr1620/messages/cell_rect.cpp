@@ -1,6 +1,5 @@
 // Where a cell lies on the screen, and where the last mouse hit fell in its cell: see position.h.
 #include "gr1620/core/geometry.h"
-#include "gr1620/core/record.h"
 #include "gr1620/messages/position.h"
 
 #include "win16/far.h"
@@ -17,10 +16,13 @@ bool IsRowOnScreen(const TABLEREC& rec, int32_t row)
 
 void Measure(const TABLEREC& rec, TBCELLRECT& cell)
 {
-    const int16_t height = core::RowHeightDivisor(rec);
-    const int64_t top = (int64_t{cell.lRow} - rec.lTopRow) * height;
-    cell.top = SaturateToInt16(top);
-    cell.bottom = SaturateToInt16(top + height);
+    RECT client{};
+    GetClientRect(rec.hwndTable, &client);
+    // A row whose place does not fit 16 bits (nVisibleRows is the application's to write) lies
+    // just outside the client area, as the painter places it.
+    const RECT row = core::RowRect(rec, client, cell.lRow);
+    cell.top = row.top;
+    cell.bottom = row.bottom;
     // The widths from the first visible column up to the cell's, compared unsigned: a column left
     // of the first visible one is measured at the first visible column's place, with its width.
     int32_t sum = 0;
@@ -29,8 +31,6 @@ void Measure(const TABLEREC& rec, TBCELLRECT& cell)
         sum += core::ColumnWidth(rec, col);
     cell.left = SaturateToInt16(int64_t{sum} + 1);
     cell.right = SaturateToInt16(int64_t{cell.left} + core::ColumnWidth(rec, col) - 1);
-    RECT client{};
-    GetClientRect(rec.hwndTable, &client);
     // A cell that begins at or beyond the right edge keeps the visibility the caller wrote.
     if (cell.left < client.right)
         cell.nVisibility = cell.right < client.right ? kCellRectWhole : kCellRectClipped;

@@ -250,6 +250,24 @@ TEST_P(CellRectTest, AnswersTheCellsPlace)
 
 INSTANTIATE_TEST_SUITE_P(Cells, CellRectTest, testing::ValuesIn(kCellRects), CaseName());
 
+// nVisibleRows is the application's to write: a row far below the window, counted on screen by
+// such a count, lies just below the client area, as the painter places such rows.
+TEST_F(PositionTest, ARowFarOutsideTheWindowStopsAtTheEndOfTheRange)
+{
+    MakeGrid(100000);
+    SetWidths({100, 100, 100});
+    ShowRows(0, 0);
+    rec_->nVisibleRows = 30000;
+    const FarCellRect cell(0, 29000, 7);
+    SendMessage(grid_, TBM_GETCELLRECT, 0, cell.Address());
+    RECT client{};
+    GetClientRect(grid_, &client);
+    EXPECT_EQ(+cell.Get().top, client.bottom);
+    EXPECT_EQ(+cell.Get().bottom, client.bottom + kRowHeight);
+    EXPECT_EQ(+cell.Get().nVisibility, kCellRectWhole);
+    rec_->nVisibleRows = 10;
+}
+
 TEST_F(PositionTest, ACellRectAtANullAddressIsNotFilled)
 {
     MakeGrid(100);
