@@ -61,6 +61,7 @@ bool OwnsTableRecord(HWND hwnd)
     return GetWindowLong(hwnd, kRecordLong) != 0 && GetWindowLong(hwnd, kColWidthsHandleLong) != 0;
 }
 
+
 TABLEREC* GridRecord(HWND hwnd)
 {
     const win16::FarPtr<TABLEREC> record(AsDword(SendMessage(hwnd, WM_USER, TBQ_RECORD, 0)));

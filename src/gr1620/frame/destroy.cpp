@@ -1,7 +1,7 @@
 // WM_DESTROY and WM_NCDESTROY of a table: it lets go of everything it holds.
 #include "gr1620/cache/cache_life.h"
-#include "gr1620/core/focus_frame.h"
 #include "gr1620/core/record.h"
+#include "gr1620/core/focus_frame.h"
 #include "gr1620/frame/lifecycle.h"
 
 #include "win16/gdi.h"
