@@ -232,7 +232,7 @@ TEST_F(FocusTest, ANewGridAnswersTheDropQuestions)
     EXPECT_EQ(SendMessage(grid_, TBM_QUERYDROP, 0, 0), 0);
     EXPECT_EQ(SendMessage(grid_, WM_QUERYDROPOBJECT, 0, 0), 0);
     EXPECT_EQ(AsDword(SendMessage(grid_, WM_DROPOBJECT, 0, 0)), DRAG_FILE);
-    rec_->fAcceptDrops = 1;
+    SendMessage(grid_, TBM_SETACCEPTDROPS, 1, 0);
     EXPECT_EQ(SendMessage(grid_, TBM_QUERYDROP, 0, 0), 1);
     EXPECT_EQ(SendMessage(grid_, WM_QUERYDROPOBJECT, 0, 0), 1);
     EXPECT_EQ(AsDword(SendMessage(grid_, WM_DROPOBJECT, 0, 0)), DRAG_FILE);
