@@ -119,6 +119,24 @@ TEST_F(FocusTest, AClickFocusesTheGridBeforeTheButtonArrives)
     EXPECT_EQ(+rec_->nCurCol, 1);
 }
 
+// The picture of the reference page: a click on a cell of an unfocused grid focuses it, makes the
+// cell current and frames it.
+TEST_F(FocusTest, AClickFramesTheClickedCell)
+{
+    MakeFocusGrid();
+    POINT pt{250, 60};
+    ClientToScreen(grid_, &pt);
+    desktop_.Click(pt);
+    const std::optional<RECT> frame = gr1620::core::FocusOf(grid_);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(*frame, (RECT{201, 54, 300, 72})) << "row 3, column 2, up to the client edge";
+    EXPECT_NE(Pixel(grid_, 201, 60), Pixel(grid_, 202, 60)) << "the dotted left edge";
+    RECT area{};
+    GetWindowRect(grid_, &area);
+    const std::string path = testing::TempDir() + "mouse-focus.png";
+    EXPECT_TRUE(desktop_.WritePng(path.c_str(), area));
+}
+
 TEST_F(FocusTest, LosingTheFocusErasesTheFrameInTheTablesColours)
 {
     MakeFocusGrid();

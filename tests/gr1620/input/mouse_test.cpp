@@ -292,6 +292,37 @@ TEST_P(AutoScrollTest, TheDragScrollsWhileTheMouseStaysOutside)
 
 INSTANTIATE_TEST_SUITE_P(Sides, AutoScrollTest, testing::ValuesIn(kScrolls), CaseName());
 
+// Coordinates come as signed words, and one above 32000 counts as -1: above the window, not far
+// below it. The move that ends the scrolling is scheduled before the message is sent.
+struct FarCoordinateCase {
+    const char* name;
+    int16_t y;
+    int direction;
+};
+
+const FarCoordinateCase kFarCoordinates[] = {
+    {"AboveTheLargestCountsAsMinusOne", 32001, -1},
+    {"TheLargestIsBelowTheWindow", 32000, 1},
+};
+
+class FarCoordinateTest : public MouseTest,
+                          public testing::WithParamInterface<FarCoordinateCase> {};
+
+TEST_P(FarCoordinateTest, ScrollsTheWayTheCoordinateSays)
+{
+    MakeGrid(1000);
+    SendMessage(grid_, TBM_SETCURROW, 0, 500);
+    desktop_.Pump();
+    const int32_t before = rec_->lCurRow;
+    desktop_.Schedule(harness::Script().Wait(20).Move(At(10, 5)));
+    SendMessage(grid_, WM_MOUSEMOVE, MK_LBUTTON, MakePointLParam(10, GetParam().y));
+    EXPECT_GE((rec_->lCurRow - before) * GetParam().direction, 10);
+    desktop_.Pump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Coordinates, FarCoordinateTest, testing::ValuesIn(kFarCoordinates),
+                         CaseName());
+
 TEST_F(MouseTest, TheDragBelowTheWindowKeepsTheCurrentRowTheLastWholeRow)
 {
     MakeGrid(1000);
