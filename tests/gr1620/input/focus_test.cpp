@@ -268,5 +268,19 @@ TEST_F(FocusTest, AParentThatDestroysTheGridOnTheFocusNotificationIsSurvived)
     desktop_.Pump();
 }
 
+TEST_F(FocusTest, AParentThatDestroysTheGridWhenAClickFocusesItIsSurvived)
+{
+    MakeFocusGrid();
+    on_notification_ = [this](const Received& r, TBNOTIFY&) {
+        if (r.code == TBN_SETFOCUS)
+            DestroyWindow(grid_);
+    };
+    POINT pt{150, 5};
+    ClientToScreen(grid_, &pt);
+    desktop_.Click(pt);
+    EXPECT_FALSE(IsWindow(grid_));
+    EXPECT_TRUE(ReceivedOf(TBN_LBUTTON).empty());
+}
+
 } // namespace
 } // namespace grid_tests
