@@ -38,8 +38,9 @@
 //     TBM_GETTEXTWIDTH, TBM_GETDC                    messages/metrics.cpp
 //     WM_PAINT                                       paint/on_paint.cpp
 //     TBM_REDRAWROW, TBM_REDRAWCELL                  paint/redraw.cpp
+//     WM_DROPFILES                                   edit/dropped_files.cpp (then DragFinish)
 //   Owned by subsystems not built yet, and meanwhile left to DefWindowProc:
-//     WM_SETFOCUS, WM_KILLFOCUS, WM_MOUSEACTIVATE, TBM_QUERYDROP, 0x022A, 0x022B, WM_DROPFILES
+//     WM_SETFOCUS, WM_KILLFOCUS, WM_MOUSEACTIVATE, TBM_QUERYDROP, 0x022A, 0x022B
 //                                                    input/ (focus, activation and drops)
 //     WM_TIMER, WM_MOUSEMOVE to WM_RBUTTONUP         input/ (mouse)
 //     the rest of WM_USER+110 to WM_USER+202         messages/ (numbers no message names stay

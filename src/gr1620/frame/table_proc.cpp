@@ -7,6 +7,7 @@
 #include "gr1620/core/library_data.h"
 #include "gr1620/core/notify.h"
 #include "gr1620/core/record.h"
+#include "gr1620/edit/drag_drop.h"
 #include "gr1620/frame/child_command.h"
 #include "gr1620/frame/lifecycle.h"
 #include "gr1620/input/keyboard.h"
@@ -135,6 +136,7 @@ LRESULT TableProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case TBM_GETNOTIFYBLOCK: return messages::OnGetNotifyBlock();
     case TBM_REDRAWROW: return paint::OnRedrawRow(*c.rec, nb, c.lParam);
     case TBM_REDRAWCELL: return paint::OnRedrawCell(*c.rec, nb, c.wParam, c.lParam);
+    case WM_DROPFILES: return edit::OnDropFiles(*c.rec, nb, c.wParam);
     default: return DefWindowProc(hwnd, c.msg, c.wParam, c.lParam);
     }
 }
