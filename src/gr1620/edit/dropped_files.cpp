@@ -90,10 +90,9 @@ void ReadDroppedFiles(const TABLEREC& rec, TBNOTIFY& nb, HDROP drop)
     LPSTR* entries = win16::FarPtr<LPSTR>(list.Far()).Get(span.files, "dropped name list");
     DWORD offset = 0;
     for (UINT i = 0; i < span.files; ++i) {
-        const UINT bytes = DragQueryFile(drop, i, nullptr, 0) + 1;
-        DragQueryFile(drop, i, text + offset, bytes);
+        const UINT copied = DragQueryFile(drop, i, text + offset, span.bytes - offset);
         entries[i] = LPSTR(names.Far() + offset);
-        offset += bytes;
+        offset += copied + 1;
     }
     NotifyDrop(rec, nb, win16::FarPtr<LPSTR>(list.Far()), static_cast<int16_t>(span.files),
                std::string_view(text));
@@ -103,7 +102,8 @@ LRESULT OnDropFiles(const TABLEREC& rec, TBNOTIFY& nb, WPARAM drop)
 {
     const HDROP hDrop = WordToHandle<HDROP>(drop);
     ReadDroppedFiles(rec, nb, hDrop);
-    DragFinish(hDrop);
+    if (!IsNullHandle(hDrop)) // a null handle holds nothing to give back
+        DragFinish(hDrop);
     return 0;
 }
 
