@@ -41,7 +41,8 @@
 //                                                    input/keyboard.cpp
 //     WM_HSCROLL, WM_VSCROLL                         input/scrolling.cpp, through the movers
 //                                                    (input/row_mover.cpp, column_mover.cpp)
-//     WM_USER 'f' 'g' 'h' 'i', TBM_GETNOTIFYBLOCK    messages/queries.cpp
+//     WM_USER 'f' 'g' 'h' 'i', TBM_GETNOTIFYBLOCK, and TBM_QUERYDROP as 'i'
+//                                                    messages/queries.cpp
 //     TBM_SETROWCOUNT, TBM_ADDROWS, TBM_GETROWCOUNT, TBM_GETVISIBLEROWS
 //                                                    messages/row_count.cpp
 //     TBM_SETCOLCOUNT, TBM_GETCOLCOUNT, TBM_SETCOLCAPACITY
@@ -61,7 +62,7 @@
 //                                                    messages/links.cpp
 //     WM_DROPFILES                                   edit/dropped_files.cpp (then DragFinish)
 //   Owned by subsystems not built yet, and meanwhile left to DefWindowProc:
-//     WM_SETFOCUS, WM_KILLFOCUS, WM_MOUSEACTIVATE, TBM_QUERYDROP, 0x022A, 0x022B
+//     WM_SETFOCUS, WM_KILLFOCUS, WM_MOUSEACTIVATE, 0x022A, 0x022B
 //                                                    input/ (focus, activation and drops)
 //     WM_TIMER, WM_MOUSEMOVE to WM_RBUTTONUP         input/ (mouse)
 //     the rest of WM_USER+110 to WM_USER+202         messages/ (numbers no message names stay

@@ -163,6 +163,7 @@ LRESULT TableProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case TBM_SETHOOK: return messages::OnSetHook(*c.rec, c.wParam);
     case TBM_GETEDITTEXT: return messages::OnGetEditText(*c.rec, c.wParam, c.lParam);
     case TBM_SETEDITTEXT: return messages::OnSetEditText(*c.rec, c.wParam, c.lParam);
+    case TBM_QUERYDROP: return messages::OnQuery(*c.rec, hwnd, TBQ_ACCEPTSDROPS);
     case WM_DROPFILES: return edit::OnDropFiles(*c.rec, nb, c.wParam);
     default: return DefWindowProc(hwnd, c.msg, c.wParam, c.lParam);
     }

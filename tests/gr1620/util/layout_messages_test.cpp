@@ -52,6 +52,20 @@ TEST_F(SetupTableTest, TheCallersCountBoundsTheWidths)
     ExpectRecordInvariants(Record(grid_));
 }
 
+TEST_F(SetupTableTest, LinksTheHeadingBarsAndRedrawRepaintsThem)
+{
+    const HWND bar = CreateWindow(gr1620::kTableClassName, "", kChildGrid | TBS_HEADING, 10, 300,
+                                  300, 24, parent_, HMENU{}, app_, LPVOID(0));
+    ASSERT_TRUE(IsWindow(bar));
+    EXPECT_EQ(setup_table_(grid_, bar, HWND{}, 5, 2, win16::FarPtr<const int16_t>(0), 0, TRUE), 1);
+    EXPECT_EQ(HWND{Record(grid_).hwndColHeading}, bar);
+    EXPECT_TRUE(IsNullHandle(HWND{Record(grid_).hwndRowHeading}));
+    desktop_.Pump();
+    ASSERT_FALSE(GetUpdateRect(bar, nullptr, FALSE));
+    EXPECT_EQ(redraw_table_(grid_), 1);
+    EXPECT_TRUE(GetUpdateRect(bar, nullptr, FALSE)) << "the linked bar is repainted too";
+}
+
 TEST_F(SetupTableTest, AWindowThatIsNoGridIsSentNothing)
 {
     harness::MessageSpy spy(parent_);
