@@ -97,9 +97,9 @@ void BM_BestFit100k(benchmark::State& state)
         bench.Fit();
     const double cells_per_fit = double(bench.Requests() - before) / double(state.iterations());
     state.counters["cells_requested"] = cells_per_fit;
-    state.counters["ns_per_cell"] = benchmark::Counter(
-        cells_per_fit * double(state.iterations()), benchmark::Counter::kIsRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["ns_per_cell"] =
+        benchmark::Counter(cells_per_fit * double(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BestFit100k)->Unit(benchmark::kMillisecond);
 

@@ -56,8 +56,7 @@ bool HasGridClass(HWND hwnd)
 
 bool AcceptsDrop(HWND hwnd)
 {
-    return !IsNullHandle(hwnd) && HasGridClass(hwnd) &&
-           SendMessage(hwnd, TBM_QUERYDROP, 0, 0) != 0;
+    return !IsNullHandle(hwnd) && HasGridClass(hwnd) && SendMessage(hwnd, TBM_QUERYDROP, 0, 0) != 0;
 }
 
 // The target under the mouse of a move the source received, with its cursor shown.
@@ -92,8 +91,7 @@ HWND DragLoop(HWND source, HCURSOR drag_cursor)
 {
     const HCURSOR previous = GetCursor();
     SetCapture(source);
-    const DragCursors cursors{drag_cursor,
-                              LoadCursor(GetModuleHandle("USER.EXE"), kRefusalCursor)};
+    const DragCursors cursors{drag_cursor, LoadCursor(GetModuleHandle("USER.EXE"), kRefusalCursor)};
     SetCursor(cursors.drag);
     HWND target{};
     MSG msg{};

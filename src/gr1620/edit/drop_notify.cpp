@@ -17,7 +17,8 @@ CellPos HitTestScreenPoint(const TABLEREC& rec, POINT screen)
     ScreenToClient(rec.hwndTable, &pt);
     if (pt.x < 0 || pt.y < 0 || pt.x > rec.rcClient.right || pt.y > rec.rcClient.bottom)
         return kNoCell;
-    const int32_t row = core::SaturateRow(int64_t{rec.lTopRow} + pt.y / core::RowHeightDivisor(rec));
+    const int32_t row =
+        core::SaturateRow(int64_t{rec.lTopRow} + pt.y / core::RowHeightDivisor(rec));
     if (row < 0 || row >= rec.lRowCount)
         return kNoCell;
     int32_t sum = 0;

@@ -38,7 +38,8 @@ enum class Outcome { Measured, Cancelled, Failed };
 class ColumnMaxima {
 public:
     explicit ColumnMaxima(int16_t columns)
-        : block_(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 2 * DWORD(std::max<int16_t>(columns, 1))))
+        : block_(
+              GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 2 * DWORD(std::max<int16_t>(columns, 1))))
     {
         if (IsNullHandle(block_))
             return;
@@ -60,7 +61,8 @@ public:
     bool Held() const { return !maxima_.empty(); }
     void Raise(int16_t col, int32_t width)
     {
-        maxima_[col] = std::max(maxima_[col], static_cast<int16_t>(std::min<int32_t>(width, INT16_MAX)));
+        maxima_[col] =
+            std::max(maxima_[col], static_cast<int16_t>(std::min<int32_t>(width, INT16_MAX)));
     }
     int16_t operator[](int16_t col) const { return maxima_[col]; }
 
@@ -122,8 +124,8 @@ int32_t AnswerWidth(HDC hdc, const TABLEREC& rec, const TBNOTIFY& nb)
 }
 
 // Asks for every cell of one row and raises the maxima; false when the grid went meanwhile.
-bool MeasureRow(HWND hwnd, TABLEREC& rec, TBNOTIFY& nb, HDC hdc, int32_t row,
-                ColumnMaxima& maxima, int16_t columns)
+bool MeasureRow(HWND hwnd, TABLEREC& rec, TBNOTIFY& nb, HDC hdc, int32_t row, ColumnMaxima& maxima,
+                int16_t columns)
 {
     for (int16_t col = 0; col < columns; ++col) {
         // Set again for every cell: the parent may have sent other notifications meanwhile.

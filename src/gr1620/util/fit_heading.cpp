@@ -55,20 +55,18 @@ int16_t TB_FITHEADINGTOTABLE(HWND hwndGrid, int16_t nWhich, int16_t nGap)
     if (nWhich == kColumnBar && !IsNullHandle(rec->hwndColHeading)) {
         const HWND hwndBar = rec->hwndColHeading;
         const Frame bar = FrameOf(hwndBar);
-        const int16_t cx = TruncateToInt16(int32_t{Width(bar.window)} + Width(grid.client) -
-                                           Width(bar.client));
+        const int16_t cx =
+            TruncateToInt16(int32_t{Width(bar.window)} + Width(grid.client) - Width(bar.client));
         const int16_t cy = Height(bar.window);
-        const POINT corner{grid.window.left,
-                           TruncateToInt16(int32_t{grid.window.top} - cy - nGap)};
+        const POINT corner{grid.window.left, TruncateToInt16(int32_t{grid.window.top} - cy - nGap)};
         PlaceBar(hwndGrid, hwndBar, corner, cx, cy);
     } else if (nWhich == kRowBar && !IsNullHandle(rec->hwndRowHeading)) {
         const HWND hwndBar = rec->hwndRowHeading;
         const Frame bar = FrameOf(hwndBar);
         const int16_t cx = Width(bar.window);
-        const int16_t cy = TruncateToInt16(int32_t{Height(bar.window)} + Height(grid.client) -
-                                           Height(bar.client));
-        const POINT corner{TruncateToInt16(int32_t{grid.window.left} - cx - nGap),
-                           grid.window.top};
+        const int16_t cy =
+            TruncateToInt16(int32_t{Height(bar.window)} + Height(grid.client) - Height(bar.client));
+        const POINT corner{TruncateToInt16(int32_t{grid.window.left} - cx - nGap), grid.window.top};
         PlaceBar(hwndGrid, hwndBar, corner, cx, cy);
     }
     return 1;

@@ -36,10 +36,9 @@ bool TakesShare(int32_t width)
 // holds at least one column that takes a share.
 void ShareOut(std::vector<int32_t>& widths, int32_t client_width)
 {
-    const int32_t total = std::accumulate(widths.begin(), widths.end(), int32_t{0},
-                                          [](int32_t sum, int32_t w) {
-                                              return TakesShare(w) ? sum + w : sum;
-                                          });
+    const int32_t total =
+        std::accumulate(widths.begin(), widths.end(), int32_t{0},
+                        [](int32_t sum, int32_t w) { return TakesShare(w) ? sum + w : sum; });
     int32_t rest = client_width;
     for (int32_t& width : widths) {
         if (!TakesShare(width))
@@ -66,7 +65,8 @@ int16_t TB_FITTOWINDOW(HWND hwndGrid, int16_t nCols)
 {
     if (!gr1620::core::GridRecord(hwndGrid))
         return 0;
-    const int16_t col_count = SignedWord(LOWORD(AsDword(SendMessage(hwndGrid, TBM_GETCOLCOUNT, 0, 0))));
+    const int16_t col_count =
+        SignedWord(LOWORD(AsDword(SendMessage(hwndGrid, TBM_GETCOLCOUNT, 0, 0))));
     if (col_count <= 0 || nCols < 0 || nCols > kMaxFitColumns)
         return 0;
     const int16_t n = (nCols == 0 || nCols > col_count) ? col_count : nCols;

@@ -65,7 +65,8 @@ int16_t TB_REDRAWTABLE(HWND hwndGrid)
         return kDone;
     InvalidateRect(hwndGrid, nullptr, FALSE);
     for (const WPARAM which : {WPARAM{0}, WPARAM{1}}) {
-        const HWND bar = WordToHandle<HWND>(LOWORD(AsDword(Send(hwndGrid, TBM_GETHEADING, which, 0))));
+        const HWND bar =
+            WordToHandle<HWND>(LOWORD(AsDword(Send(hwndGrid, TBM_GETHEADING, which, 0))));
         if (!IsNullHandle(bar))
             InvalidateRect(bar, nullptr, FALSE);
     }

@@ -32,14 +32,15 @@ protected:
         // A window whose timer looks at the cursor while the drag loop runs: the loop dispatches
         // other windows' messages.
         watcher_class_ = std::make_unique<harness::WindowClass>(app_, "Watcher");
-        watcher_class_->SetHandler([this](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
-            if (msg != WM_TIMER)
-                return std::nullopt;
-            cursors_.emplace_back(GetTickCount(), desktop_.CurrentCursor().cursor);
-            if (on_tick_)
-                on_tick_();
-            return 0;
-        });
+        watcher_class_->SetHandler(
+            [this](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                if (msg != WM_TIMER)
+                    return std::nullopt;
+                cursors_.emplace_back(GetTickCount(), desktop_.CurrentCursor().cursor);
+                if (on_tick_)
+                    on_tick_();
+                return 0;
+            });
         watcher_ = CreateWindow("Watcher", "", WS_OVERLAPPED, 0, 0, 10, 10, HWND{}, HMENU{}, app_,
                                 LPVOID(0));
         SetTimer(watcher_, 1, 5, nullptr);
@@ -50,9 +51,12 @@ protected:
     {
         move_time_ = GetTickCount() + 10;
         desktop_.Schedule(harness::Script()
-                              .Press(CellPoint(source_, 0, 0)).Wait(10)
-                              .Move(over).Wait(40)
-                              .Move(at).Wait(10)
+                              .Press(CellPoint(source_, 0, 0))
+                              .Wait(10)
+                              .Move(over)
+                              .Wait(40)
+                              .Move(at)
+                              .Wait(10)
                               .Release(at));
         return drag_start_(source_, drag_cursor_, items_, count);
     }
@@ -107,7 +111,8 @@ TEST_F(GridDragTest, OntoTheSourceGridItself)
 
 TEST_F(GridDragTest, BelowTheLastRowIsADropOnNoCell)
 {
-    const POINT below = OnScreen(target_, POINT{10, static_cast<int16_t>(kRows * Record(target_).nRowHeight + 5)});
+    const POINT below =
+        OnScreen(target_, POINT{10, static_cast<int16_t>(kRows * Record(target_).nRowHeight + 5)});
     EXPECT_EQ(DragTo(below, below), 1);
     ASSERT_EQ(drops_.size(), 1u);
     EXPECT_EQ(drops_[0].col, -1);
@@ -138,10 +143,14 @@ TEST_F(GridDragTest, EscapeDoesNotEndTheDrag)
     SetFocus(source_);
     const POINT cell = CellPoint(target_, 0, 0);
     desktop_.Schedule(harness::Script()
-                          .Press(CellPoint(source_, 0, 0)).Wait(10)
-                          .Move(cell).Wait(10)
-                          .Key(VK_ESCAPE).Wait(10)
-                          .Move(cell).Wait(10)
+                          .Press(CellPoint(source_, 0, 0))
+                          .Wait(10)
+                          .Move(cell)
+                          .Wait(10)
+                          .Key(VK_ESCAPE)
+                          .Wait(10)
+                          .Move(cell)
+                          .Wait(10)
                           .Release(cell));
     EXPECT_EQ(drag_start_(source_, drag_cursor_, items_, 1), 1);
     EXPECT_EQ(drops_.size(), 1u);

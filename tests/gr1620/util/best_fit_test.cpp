@@ -44,7 +44,7 @@ protected:
 TEST_F(BestFitTest, WidestTextPlusExtraPlusTwo)
 {
     cells_ = {{{0, 0}, "ab"}, {{0, 1}, "wide text"}, {{0, 2}, "mid"},
-              {{1, 0}, "x"}, {{1, 1}, "x"}, {{1, 2}, "x"}};
+              {{1, 0}, "x"},  {{1, 1}, "x"},         {{1, 2}, "x"}};
     EXPECT_EQ(BestFit(4, 0, false), 1);
     EXPECT_THAT(Widths(), ElementsAre(TextWidth("wide text") + 6, TextWidth("x") + 6));
 }
@@ -52,9 +52,9 @@ TEST_F(BestFitTest, WidestTextPlusExtraPlusTwo)
 TEST_F(BestFitTest, AsksForEveryCellRowByRow)
 {
     EXPECT_EQ(BestFit(0, 0, false), 1);
-    EXPECT_THAT(requests_, ElementsAre(std::pair<int16_t, int32_t>{0, 0}, std::pair{1, 0},
-                                       std::pair{0, 1}, std::pair{1, 1}, std::pair{0, 2},
-                                       std::pair{1, 2}));
+    EXPECT_THAT(requests_,
+                ElementsAre(std::pair<int16_t, int32_t>{0, 0}, std::pair{1, 0}, std::pair{0, 1},
+                            std::pair{1, 1}, std::pair{0, 2}, std::pair{1, 2}));
 }
 
 TEST_F(BestFitTest, CheckBoxAndBitmapEachAddARowHeight)
@@ -70,8 +70,8 @@ TEST_F(BestFitTest, CheckBoxAndBitmapEachAddARowHeight)
             nb.hBitmap = WordToHandle<HBITMAP>(1);
     };
     EXPECT_EQ(BestFit(0, 1, false), 1);
-    EXPECT_THAT(Widths(), ElementsAre(TextWidth("ab") + row_height + 2,
-                                      TextWidth("ab") + row_height + 2));
+    EXPECT_THAT(Widths(),
+                ElementsAre(TextWidth("ab") + row_height + 2, TextWidth("ab") + row_height + 2));
 }
 
 TEST_F(BestFitTest, ACellWithoutTextIsMeasuredWithThePreviousText)
@@ -98,8 +98,8 @@ TEST_F(BestFitTest, CountedRowsStartAtTheFirstVisibleRow)
 TEST_F(BestFitTest, ProgressIsToldEachRowAndTheEnd)
 {
     EXPECT_EQ(BestFit(0, 0, true), 1);
-    EXPECT_THAT(progress_, ElementsAre(std::pair<int32_t, int32_t>{1, 3}, std::pair{2, 3},
-                                       std::pair{3, 3}));
+    EXPECT_THAT(progress_,
+                ElementsAre(std::pair<int32_t, int32_t>{1, 3}, std::pair{2, 3}, std::pair{3, 3}));
 }
 
 TEST_F(BestFitTest, StopSizesFromTheRowsMeasured)

@@ -84,7 +84,8 @@ TEST_F(LayoutTest, ExtendTextWritesAlignmentAndBothColoursOnly)
     expected.rgbCellBack = RGB(4, 5, 6);
     EXPECT_EQ(extend_text_(block, TA_RIGHT, RGB(1, 2, 3), RGB(4, 5, 6)), 1);
     EXPECT_EQ(std::memcmp(&nb, &expected, sizeof nb), 0);
-    EXPECT_EQ(extend_text_(win16::FarPtr<TBNOTIFY>(0), TA_LEFT, 0, 0), 1) << "null: nothing written";
+    EXPECT_EQ(extend_text_(win16::FarPtr<TBNOTIFY>(0), TA_LEFT, 0, 0), 1)
+        << "null: nothing written";
 }
 
 TEST_F(LayoutTest, RedrawTableInvalidatesWithoutErasingOrPainting)
@@ -157,7 +158,8 @@ TEST_F(FitHeadingTest, RowBarSitsOnTheGridsLeftEdge)
     EXPECT_EQ(bar.right, grid.left - 3);
     EXPECT_EQ(bar.top, grid.top);
     EXPECT_EQ(bar.right - bar.left, 50) << "its width stays";
-    EXPECT_EQ(ClientRect(bar_).bottom, ClientRect(grid_).bottom) << "both client areas equally high";
+    EXPECT_EQ(ClientRect(bar_).bottom, ClientRect(grid_).bottom)
+        << "both client areas equally high";
 }
 
 TEST_F(FitHeadingTest, NoSuchBarOrAnotherWhichMovesNothing)
