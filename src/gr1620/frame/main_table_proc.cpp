@@ -41,7 +41,8 @@
 //                                                    input/keyboard.cpp
 //     WM_HSCROLL, WM_VSCROLL                         input/scrolling.cpp, through the movers
 //                                                    (input/row_mover.cpp, column_mover.cpp)
-//     WM_USER 'f' 'g' 'h' 'i', TBM_GETNOTIFYBLOCK    messages/queries.cpp
+//     WM_USER 'f' 'g' 'h' 'i', TBM_GETNOTIFYBLOCK, and TBM_QUERYDROP and WM_QUERYDROPOBJECT
+//     (0x022B) as 'i'                                messages/queries.cpp
 //     TBM_SETROWCOUNT, TBM_ADDROWS, TBM_GETROWCOUNT, TBM_GETVISIBLEROWS
 //                                                    messages/row_count.cpp
 //     TBM_SETCOLCOUNT, TBM_GETCOLCOUNT, TBM_SETCOLCAPACITY
@@ -56,8 +57,8 @@
 //                                                    input/buttons.cpp, through input/hit.cpp
 //     WM_MOUSEMOVE                                   input/drag_select.cpp
 //     TBM_SETTRACKING, WM_TIMER                      input/tracking.cpp
-//     WM_SETFOCUS, WM_KILLFOCUS, WM_MOUSEACTIVATE, TBM_QUERYDROP, WM_QUERYDROPOBJECT (0x022B),
-//     WM_DROPOBJECT (0x022A)                         input/focus.cpp
+//     WM_SETFOCUS, WM_KILLFOCUS, WM_MOUSEACTIVATE, WM_DROPOBJECT (0x022A)
+//                                                    input/focus.cpp
 //     TBM_SETCURROW, TBM_GETCURROW, TBM_SETCURCOL, TBM_GETCURCOL, TBM_CLEARCURROW,
 //     TBM_SETTOPROW, TBM_GETTOPROW                   messages/current_cell.cpp
 //     TBM_GETCELLRECT, TBM_GETHITX, TBM_GETHITY      messages/cell_rect.cpp
@@ -70,8 +71,8 @@
 //     TBM_ENABLECOLRESIZE, TBM_LINKHEADING, TBM_GETHEADING, TBM_SETACCEPTDROPS, TBM_GETEDITWND
 //     and WM_USER+200, TBM_SETNOTIFYWND, TBM_SETHOOK, TBM_GETEDITTEXT, TBM_SETEDITTEXT
 //                                                    messages/links.cpp
+//     WM_DROPFILES                                   edit/dropped_files.cpp (then DragFinish)
 //   Owned by subsystems not built yet, and meanwhile left to DefWindowProc:
-//     WM_DROPFILES                                   edit/ (the drop reader)
 //     the rest of WM_USER+110 to WM_USER+202         messages/ (numbers no message names stay
 //                                                    with DefWindowProc)
 //   Left to DefWindowProc for good: WM_RBUTTONDBLCLK, WM_SETCURSOR, WM_ERASEBKGND, WM_SYSKEYDOWN

@@ -7,6 +7,7 @@
 #include "gr1620/core/library_data.h"
 #include "gr1620/core/notify.h"
 #include "gr1620/core/record.h"
+#include "gr1620/edit/drag_drop.h"
 #include "gr1620/frame/child_command.h"
 #include "gr1620/frame/lifecycle.h"
 #include "gr1620/input/focus.h"
@@ -123,8 +124,7 @@ LRESULT TableProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS: return input::OnSetFocus(*c.rec, nb, c.wParam);
     case WM_KILLFOCUS: return input::OnKillFocus(*c.rec, nb, c.wParam);
     case WM_MOUSEACTIVATE: return input::OnMouseActivate(hwnd, c.wParam, c.lParam);
-    case TBM_QUERYDROP: return input::OnQueryDrop(*c.rec);
-    case WM_QUERYDROPOBJECT: return input::OnQueryDrop(*c.rec);
+    case WM_QUERYDROPOBJECT: return messages::OnQuery(*c.rec, hwnd, TBQ_ACCEPTSDROPS);
     case WM_DROPOBJECT: return input::OnDropObject();
     case WM_LBUTTONDOWN: return input::OnLButtonDown(*c.rec, nb, c.lParam);
     case WM_LBUTTONUP: return input::OnLButtonUp(*c.rec, nb, c.lParam);
@@ -195,6 +195,8 @@ LRESULT TableProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case TBM_SETHOOK: return messages::OnSetHook(*c.rec, c.wParam);
     case TBM_GETEDITTEXT: return messages::OnGetEditText(*c.rec, c.wParam, c.lParam);
     case TBM_SETEDITTEXT: return messages::OnSetEditText(*c.rec, c.wParam, c.lParam);
+    case TBM_QUERYDROP: return messages::OnQuery(*c.rec, hwnd, TBQ_ACCEPTSDROPS);
+    case WM_DROPFILES: return edit::OnDropFiles(*c.rec, nb, c.wParam);
     default: return DefWindowProc(hwnd, c.msg, c.wParam, c.lParam);
     }
 }

@@ -66,11 +66,6 @@ LRESULT OnMouseActivate(HWND hwnd, WPARAM wParam, LPARAM lParam)
     return DefWindowProc(hwnd, WM_MOUSEACTIVATE, wParam, lParam);
 }
 
-LRESULT OnQueryDrop(const TABLEREC& rec)
-{
-    return rec.fAcceptDrops;
-}
-
 LRESULT OnDropObject()
 {
     return static_cast<LRESULT>(DRAG_FILE);

@@ -7,10 +7,9 @@
 //                     silently
 //   WM_MOUSEACTIVATE  the table takes the focus, so that a click focuses it before the button
 //                     message arrives
-//   TBM_QUERYDROP, WM_QUERYDROPOBJECT (0x022B)
-//                     fAcceptDrops: whether a drag of items, or of files from the shell, may drop
 //   WM_DROPOBJECT (0x022A)
 //                     DRAG_FILE, whatever fAcceptDrops says: the shell then posts WM_DROPFILES
+// (TBM_QUERYDROP and WM_QUERYDROPOBJECT, 0x022B, answer fAcceptDrops as TBQ_ACCEPTSDROPS does.)
 //
 // The in-cell edit window is a child of the table, so focus moving between the two tells the
 // parent nothing here; the edit window reports its own focus (TBN_EDITSETFOCUS, TBN_EDITDONE).
@@ -27,7 +26,6 @@ LRESULT OnSetFocus(TABLEREC& rec, TBNOTIFY& nb, WPARAM wParam);
 // wParam: the window that gets the focus.
 LRESULT OnKillFocus(TABLEREC& rec, TBNOTIFY& nb, WPARAM wParam);
 LRESULT OnMouseActivate(HWND hwnd, WPARAM wParam, LPARAM lParam);
-LRESULT OnQueryDrop(const TABLEREC& rec);
 LRESULT OnDropObject();
 
 } // namespace gr1620::input

@@ -256,6 +256,23 @@ TEST_F(FocusTest, ANewGridAnswersTheDropQuestions)
     EXPECT_EQ(AsDword(SendMessage(grid_, WM_DROPOBJECT, 0, 0)), DRAG_FILE);
 }
 
+TEST_F(FocusTest, TheShellDropsFilesOnlyOnAGridThatAcceptsThem)
+{
+    MakeFocusGrid();
+    POINT pt{150, 40};
+    ClientToScreen(grid_, &pt);
+    EXPECT_FALSE(desktop_.DropFiles(pt, {"C:\\A.TXT"}));
+    EXPECT_TRUE(ReceivedOf(TBN_DROP).empty());
+
+    SendMessage(grid_, TBM_SETACCEPTDROPS, 1, 0);
+    EXPECT_TRUE(desktop_.DropFiles(pt, {"C:\\A.TXT", "C:\\B.TXT"}));
+    const std::vector<Received> dropped = ReceivedOf(TBN_DROP);
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(+dropped[0].block.wData, 2);
+    EXPECT_EQ(+dropped[0].block.lRow, 2);
+    EXPECT_EQ(+dropped[0].block.nCol, 1);
+}
+
 TEST_F(FocusTest, AParentThatDestroysTheGridOnTheFocusNotificationIsSurvived)
 {
     MakeFocusGrid();
