@@ -54,4 +54,9 @@ LPCSTR EmptyTextAddress()
     return LPCSTR(FieldAddress(offsetof(LibraryData, szEmpty)));
 }
 
+win16::FarPtr<TBCELLRECT> CellRectAddress()
+{
+    return win16::FarPtr<TBCELLRECT>(FieldAddress(offsetof(LibraryData, cell_rect)));
+}
+
 } // namespace gr1620::core

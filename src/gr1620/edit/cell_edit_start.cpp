@@ -8,7 +8,6 @@
 #include "gr1620/edit/cell_edit.h"
 
 #include "gr1620/core/far_text.h"
-#include "gr1620/core/geometry.h"
 #include "gr1620/core/library_data.h"
 #include "gr1620/core/notify.h"
 #include "gr1620/core/record.h"
@@ -74,22 +73,33 @@ public:
         return Same();
     }
 
-    // The current cell's rectangle, when the cell is on the screen; with horizontal lines one
-    // pixel shorter, so that the line below the cell stays visible.
+    // The current cell's rectangle as the grid answers TBM_GETCELLRECT, when the cell is on the
+    // screen; with horizontal lines one pixel shorter, so that the line below the cell stays
+    // visible. The record for the answer lies in the library's data segment, shared by all grids:
+    // it is read as soon as the grid answers.
     bool PlaceOnCurrentCell()
     {
-        TBCELLRECT cell{};
-        cell.lRow = core::CurrentRow(rec_);
-        const int16_t col = core::CurrentCol(rec_);
-        cell.wCol = static_cast<UINT>(col);
-        cell.nVisibility = 0;
-        core::FillCellRect(rec_, cell);
-        if (cell.nVisibility == 0 || cell.lRow == -1 || col == -1)
+        const int16_t col = SignedWord(LOWORD(AsDword(SendMessage(hwnd_, TBM_GETCURCOL, 0, 0))));
+        if (!Same())
             return false;
-        if (rec_.fHorzLines != 0)
-            --cell.bottom;
-        rect_ = {cell.left, cell.top, cell.right, cell.bottom};
-        rec_.lEditRow = cell.lRow;
+        const int32_t row = SendMessage(hwnd_, TBM_GETCURROW, 0, 0);
+        if (!Same())
+            return false;
+        const win16::FarPtr<TBCELLRECT> address = core::CellRectAddress();
+        TBCELLRECT& asked = *address.Get(1, "cell rectangle");
+        asked = TBCELLRECT{};
+        asked.wCol = static_cast<UINT>(col);
+        asked.lRow = row;
+        asked.nVisibility = 0;
+        SendMessage(hwnd_, TBM_GETCELLRECT, 0, AsLong(address.Address()));
+        if (!Same())
+            return false;
+        const TBCELLRECT cell = *address.Get(1, "cell rectangle");
+        if (cell.nVisibility == 0 || row == -1 || col == -1)
+            return false;
+        const int16_t bottom = static_cast<int16_t>(cell.bottom - (rec_.fHorzLines != 0 ? 1 : 0));
+        rect_ = {cell.left, cell.top, cell.right, bottom};
+        rec_.lEditRow = row;
         rec_.nEditCol = col;
         return true;
     }

@@ -15,6 +15,11 @@ int32_t ColumnLimit(const TABLEREC& rec)
 
 } // namespace
 
+int16_t EdgeCoordinate(int32_t x)
+{
+    return SaturateToInt16(x);
+}
+
 int16_t ColumnWidth(const TABLEREC& rec, int32_t c)
 {
     // The spare entry after the last usable one is read when the walk steps past the last column.

@@ -13,14 +13,14 @@
 #pragma once
 
 #include "gr1620.h"
-#include "gr1620/core/geometry.h"
 
 #include "win16/types.h"
 
 namespace gr1620::paint {
 
-// An edge as a RECT holds it (core/geometry.h).
-using core::EdgeCoordinate;
+// An edge as a RECT holds it. Edges are reckoned in 32 bits, since widths an application writes
+// into the array may add up past 16 bits before a walk reaches the client's right edge.
+int16_t EdgeCoordinate(int32_t x);
 
 // Column c's stored width; 0 for a column outside the width array (its spare entry included).
 int16_t ColumnWidth(const TABLEREC& rec, int32_t c);

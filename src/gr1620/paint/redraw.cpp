@@ -1,5 +1,6 @@
 // Repainting one row, or one cell, at once: TBM_REDRAWROW, TBM_REDRAWCELL and what they share
 // with the quick repaint of WM_PAINT. See table_paint.h.
+#include "gr1620/core/geometry.h"
 #include "gr1620/core/record.h"
 #include "gr1620/paint/columns.h"
 #include "gr1620/paint/table_paint.h"
@@ -27,7 +28,7 @@ Painted RepaintRow(TABLEREC& rec, TBNOTIFY& nb, int32_t row, int16_t filter)
     SelectTableFont(hdc, rec);
     RECT client{};
     GetClientRect(hwnd, &client);
-    const Painted painted = PaintRow(hdc, rec, nb, RowRect(rec, client, row), row, filter);
+    const Painted painted = PaintRow(hdc, rec, nb, core::RowRect(rec, client, row), row, filter);
     ReleaseDC(hwnd, hdc);
     return painted;
 }

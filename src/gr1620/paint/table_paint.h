@@ -10,7 +10,6 @@
 
 #include "gr1620.h"
 
-#include "gr1620/core/geometry.h"
 #include "gr1620/paint/cell_draw.h"
 
 #include "win16/types.h"
@@ -34,9 +33,6 @@ Painted PaintRow(HDC hdc, TABLEREC& rec, TBNOTIFY& nb, RECT row_rect, int32_t ro
 // Repaints one row at once through a DC of the table's own, when it is in the window or the row
 // just below the last whole one.
 Painted RepaintRow(TABLEREC& rec, TBNOTIFY& nb, int32_t row, int16_t filter);
-
-// Row `row`'s rectangle over the client width (core/geometry.h).
-using core::RowRect;
 
 // Selects the table's font into a DC for painting, when it has one.
 void SelectTableFont(HDC hdc, const TABLEREC& rec);

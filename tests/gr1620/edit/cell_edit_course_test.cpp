@@ -13,7 +13,7 @@ constexpr char kMask[] = "aaaaaaaaaa";
 class CellEditCourseTest : public CellEditTest {
 protected:
     // The parent of a typical application: a typed character opens an edit on the current cell
-    // with the cell's own text; Down moves the grid on a row and edits there; Return ends.
+    // with the cell's own text; Down edits the cell below; Return ends.
     void ReactLikeAnApplication(HWND grid)
     {
         react_ = [this, grid](const grid_tests::Received& r, TBNOTIFY& nb) {
@@ -21,15 +21,19 @@ protected:
                 started_ =
                     start_(grid, Text(""), Mask(kMask), Prompt(""), TruncateToWord(nb.wData));
             } else if (r.code == TBN_EDITEXIT && nb.wData == TEK_DOWN) {
-                SendMessage(grid, WM_KEYDOWN, VK_DOWN, 0);
-                started_ = start_(grid, Text(""), Mask(kMask), Prompt(""), 0);
+                started_ =
+                    start_ex_(grid, Text(""), Mask(kMask), Prompt(""), 0, nb.nCol, nb.lRow + 1);
             } else if (r.code == TBN_EDITEXIT && nb.wData == TEK_ENTER) {
                 end_(grid);
+            } else if (r.code == TBN_EDITDONE) {
+                done_texts_.push_back(nb.lpszText.Get(1, "test: done text"));
             }
         };
     }
 
     int16_t started_ = -1;
+    // The texts of TBN_EDITDONE, read while the parent handles it.
+    std::vector<std::string> done_texts_;
 };
 
 TEST_F(CellEditCourseTest, ATypedCharacterOpensTheCellMovesDownAndReturnEnds)
@@ -73,6 +77,7 @@ TEST_F(CellEditCourseTest, ATypedCharacterOpensTheCellMovesDownAndReturnEnds)
     EXPECT_EQ(+done.block.nCol, 0);
     EXPECT_EQ(done.id, grid_tests::kGridId);
     EXPECT_EQ(done.control, grid);
+    EXPECT_THAT(done_texts_, ElementsAre("R0C0x"));
     EXPECT_EQ(EditText(grid), "R1C0");
     EXPECT_EQ(+Record(grid).lEditRow, 1);
     EXPECT_EQ(EditRect(grid), (RECT{1, kCellRowHeight, kColWidth, 2 * kCellRowHeight - 1}));
@@ -82,12 +87,12 @@ TEST_F(CellEditCourseTest, ATypedCharacterOpensTheCellMovesDownAndReturnEnds)
     received_.clear();
     desktop_.Type("7");
     desktop_.Key(VK_RETURN);
-    EXPECT_THAT(Codes(), ElementsAre(TBN_EDITCHANGE, TBN_EDITEXIT, TBN_EDITDONE));
+    EXPECT_THAT(Codes(true), ElementsAre(TBN_EDITCHANGE, TBN_EDITEXIT, TBN_EDITDONE));
     EXPECT_EQ(ReceivedOf(TBN_EDITEXIT)[0].block.wData, TEK_ENTER);
     const TBNOTIFY last = ReceivedOf(TBN_EDITDONE)[0].block;
     EXPECT_EQ(+last.lRow, 1);
     EXPECT_EQ(last.lpszText.Address(), Block().lpszText.Address());
-    EXPECT_STREQ(last.lpszText.Get(6, "test: done text"), "R1C07");
+    EXPECT_THAT(done_texts_, ElementsAre("R0C0x", "R1C07"));
     EXPECT_FALSE(Shown(EditOf(grid)));
     EXPECT_EQ(GetFocus(), grid);
     grid_tests::ExpectRecordInvariants(Record(grid));

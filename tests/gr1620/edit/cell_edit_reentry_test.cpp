@@ -43,7 +43,7 @@ struct DestroyCase {
     WORD code;               // the notification during which the parent destroys the grid
     bool editing_before;     // an edit is in progress when TB_STARTEDIT is called
     int16_t started;         // what TB_STARTEDIT answers
-    std::vector<WORD> codes; // all the parent receives
+    std::vector<WORD> codes; // the edit notifications and requests the parent receives
 };
 
 // A grid destroyed while its edit window has the focus takes the focus from it, and that ends the
@@ -78,7 +78,7 @@ TEST_P(DestroyedWhileStartingTest, TheStartStopsAtOnce)
     EXPECT_EQ(start_(grid, Text(""), Mask("aaaaaaaaaa"), Prompt(""), 'x'), c.started);
     desktop_.Pump();
     EXPECT_FALSE(IsWindow(grid));
-    EXPECT_EQ(Codes(), c.codes);
+    EXPECT_EQ(Codes(true), c.codes);
     react_ = nullptr;
     EXPECT_EQ(harness::Resources::Now(), before);
 }

@@ -131,22 +131,46 @@ TEST_F(CellEditTest, TheHighlightIsOnAfterAStart)
     EXPECT_EQ(+Record(grid).fHighlightCurrent, 1);
 }
 
-TEST_F(CellEditTest, TheCellArgumentsAreHandedToTheGridAsMoves)
+struct MoveCase {
+    const char* name;
+    int16_t nCol;
+    int32_t lRow;
+    int16_t edit_col;
+    int32_t edit_row;
+    int32_t top_row; // the first visible row afterwards
+};
+
+// Twenty rows, five of them whole in the window, and three columns.
+const MoveCase kMoveCases[] = {
+    {"both_given", 2, 3, 2, 3, 0},
+    {"a_row_below_the_window_scrolls_it_into_view", 0, 7, 0, 7, 3},
+    {"a_row_beyond_the_last_is_ignored", 1, 20, 1, 0, 0},
+    {"a_column_beyond_the_last_is_ignored", 3, 2, 0, 2, 0},
+    {"minus_one_for_both_is_the_current_cell", -1, -1, 0, 0, 0},
+};
+
+class EditMoveTest : public CellEditTest, public testing::WithParamInterface<MoveCase> {};
+
+TEST_P(EditMoveTest, OpensOnTheCellTheGridMadeCurrent)
 {
-    const HWND grid = MakeGrid();
-    harness::MessageSpy spy(grid);
-    EXPECT_EQ(start_ex_(grid, Text("abc"), Mask("aaaaaaaaaa"), Prompt(""), 0, 2, 5), 1);
-    ASSERT_EQ(spy.Count(TBM_SETCURCOL), 1u);
-    ASSERT_EQ(spy.Count(TBM_SETCURROW), 1u);
-    const WPARAM col = spy.Of(TBM_SETCURCOL)[0].wParam;
-    const LPARAM row = spy.Of(TBM_SETCURROW)[0].lParam;
-    EXPECT_EQ(col, 2u);
-    EXPECT_EQ(row, 5);
-    spy.Clear();
-    EXPECT_EQ(start_ex_(grid, Text("abc"), Mask("aaaaaaaaaa"), Prompt(""), 0, -1, -1), 1);
-    EXPECT_EQ(spy.Count(TBM_SETCURCOL), 0u) << "-1 leaves the current cell where it is";
-    EXPECT_EQ(spy.Count(TBM_SETCURROW), 0u);
+    const MoveCase& c = GetParam();
+    const HWND grid = MakeGrid(20, 3);
+    EXPECT_EQ(start_ex_(grid, Text("abc"), Mask("aaaaaaaaaa"), Prompt(""), 0, c.nCol, c.lRow), 1);
+    const TABLEREC& rec = Record(grid);
+    EXPECT_EQ(+rec.nEditCol, c.edit_col);
+    EXPECT_EQ(+rec.lEditRow, c.edit_row);
+    EXPECT_EQ(+rec.nCurCol, c.edit_col);
+    EXPECT_EQ(+rec.lCurRow, c.edit_row);
+    EXPECT_EQ(+rec.lTopRow, c.top_row);
+    const auto top = static_cast<int16_t>((c.edit_row - c.top_row) * kCellRowHeight);
+    EXPECT_EQ(EditRect(grid), (RECT{static_cast<int16_t>(c.edit_col * kColWidth + 1), top,
+                                    static_cast<int16_t>((c.edit_col + 1) * kColWidth),
+                                    static_cast<int16_t>(top + kCellRowHeight)}));
+    EXPECT_EQ(+rec.fHighlightCurrent, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditMoveTest, testing::ValuesIn(kMoveCases),
+                         grid_tests::CaseName());
 
 struct RefusedCase {
     const char* name;
