@@ -39,9 +39,24 @@ win16::FarPtr<TBNOTIFY> NotifyBlockAddress()
     return win16::FarPtr<TBNOTIFY>(FieldAddress(offsetof(LibraryData, notify)));
 }
 
+win16::FarPtr<TBLINK> LinkAddress()
+{
+    return win16::FarPtr<TBLINK>(FieldAddress(offsetof(LibraryData, link)));
+}
+
 LPSTR NotifyTextAddress()
 {
     return LPSTR(FieldAddress(offsetof(LibraryData, notify_text)));
+}
+
+LPCSTR EmptyTextAddress()
+{
+    return LPCSTR(FieldAddress(offsetof(LibraryData, szEmpty)));
+}
+
+win16::FarPtr<TBCELLRECT> CellRectAddress()
+{
+    return win16::FarPtr<TBCELLRECT>(FieldAddress(offsetof(LibraryData, cell_rect)));
 }
 
 } // namespace gr1620::core

@@ -17,6 +17,8 @@ bool IsDown(BYTE vk)
     return (GetAsyncKeyState(vk) & 0x8000) != 0;
 }
 
+} // namespace
+
 // The notification window, unless that is the table itself (TBM_SETNOTIFYWND given the table, or
 // hwndParent written so): a table that notified itself would hear its own notification as a
 // command and notify again without end, so its parent is told instead.
@@ -26,8 +28,6 @@ HWND NotificationWindow(const TABLEREC& rec)
         return GetParent(rec.hwndParent);
     return rec.hwndParent;
 }
-
-} // namespace
 
 void Notify(const TABLEREC& rec, TBNOTIFY& nb)
 {
@@ -48,7 +48,7 @@ void WriteNotifyText(TBNOTIFY& nb, std::string_view text)
     nb.lpszText = NotifyTextAddress();
     text = text.substr(0, std::min(text.find('\0'), size_t{kNotifyTextSize - 1}));
     char* buffer = nb.lpszText.Get(kNotifyTextSize, "notification text");
-    std::memcpy(buffer, text.data(), text.size());
+    text.copy(buffer, text.size()); // an empty view may have no data to copy from
     buffer[text.size()] = '\0';
 }
 

@@ -61,6 +61,18 @@ bool OwnsTableRecord(HWND hwnd)
     return GetWindowLong(hwnd, kRecordLong) != 0 && GetWindowLong(hwnd, kColWidthsHandleLong) != 0;
 }
 
+bool OwnsHeadingRecord(HWND hwnd)
+{
+    return GetWindowLong(hwnd, kRecordLong) != 0 && GetWindowLong(hwnd, kColWidthsHandleLong) == 0;
+}
+
+HEADREC* HeadingRecord(HWND hwnd)
+{
+    if (!OwnsHeadingRecord(hwnd))
+        return nullptr;
+    const win16::FarPtr<HEADREC> record(AsDword(GetWindowLong(hwnd, kRecordLong)));
+    return record.IsValid() ? record.Get(1, "heading record") : nullptr;
+}
 
 TABLEREC* GridRecord(HWND hwnd)
 {
@@ -69,6 +81,12 @@ TABLEREC* GridRecord(HWND hwnd)
         return nullptr;
     TABLEREC* rec = record.Get(1, "table record");
     return rec->hwndTable == hwnd ? rec : nullptr;
+}
+
+TBNOTIFY* GridNotifyBlock(HWND hwnd)
+{
+    const win16::FarPtr<TBNOTIFY> block(AsDword(SendMessage(hwnd, WM_USER, TBQ_NOTIFYBLOCK, 0)));
+    return block.IsValid() ? block.Get(1, "notification block") : nullptr;
 }
 
 bool IsLive(HWND hwnd, const TABLEREC& rec)

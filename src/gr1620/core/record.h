@@ -59,11 +59,20 @@ void EmptyRecordCache();
 // of another class, or no window. The query passes the grid's message hook, so the parent may
 // run while it is answered.
 TABLEREC* GridRecord(HWND hwnd);
+// The notification block as an export reaches it: the TBQ_NOTIFYBLOCK answer, when it designates
+// a whole block; null otherwise. Passes the hook, as GridRecord does.
+TBNOTIFY* GridNotifyBlock(HWND hwnd);
 
 // Whether the window holds a table's record and column widths (a heading bar's record is of
 // another kind, and it has no column widths): its end must free them, whatever its style says by
 // then.
 bool OwnsTableRecord(HWND hwnd);
+
+// Whether the window holds a heading bar's record (window long 4, with no column widths beside
+// it): a table's procedure must never read it as a table's, and a bar's end frees it.
+bool OwnsHeadingRecord(HWND hwnd);
+// That record, or null when the window holds none.
+HEADREC* HeadingRecord(HWND hwnd);
 
 // Whether `rec` is still hwnd's record: the window exists and has not freed it. Any window may be
 // asked, a window of another class among them (false).
