@@ -30,6 +30,7 @@
 #include "grid_app.h"
 
 #include "gr1620/cache/cache_check.h"
+#include "gr1620/core/far_text.h"
 #include "gr1620/support/edit_support.h"
 
 #include "win16/shell.h"
@@ -52,7 +53,9 @@ using fuzz::GridApp;
 constexpr WORD kTableId = 77;
 constexpr WORD kColumnBarId = 78;
 constexpr WORD kRowBarId = 79;
+constexpr WORD kOtherId = 80;
 constexpr int kMaxDepth = 2;
+constexpr int kMostMeasuredRows = 300;
 constexpr uint8_t kGuard = 0xC3;
 
 // How a message's parameters are made.
@@ -172,6 +175,7 @@ class Run {
 public:
     explicit Run(FuzzInput& in) : in_(in)
     {
+        current_ = this;
         app_.OnNotification([this](WORD, HWND, WORD code) { OnNotification(code); });
         app_.OnMessage([](HWND, UINT msg, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
             if (msg != WM_DROPFILES)
@@ -242,7 +246,15 @@ private:
                                   RECT{10, 30, 40, 330}, kRowBarId);
         link_bars_ = (bars & 3) != 0;
         MakeTable();
+        // A second table, to drag onto.
+        other_ = app_.CreateGridWindow(WS_CHILD | WS_VISIBLE | WS_BORDER, RECT{450, 30, 610, 330},
+                                       kOtherId);
+        SendMessage(other_, TBM_SETROWCOUNT, 0, in_.Range(0, 40));
+        SendMessage(other_, TBM_SETCOLCOUNT, static_cast<WPARAM>(in_.Range(0, 4)), 0);
+        SendMessage(other_, TBM_SETACCEPTDROPS, in_.Byte() % 2, 0);
     }
+
+    HWND PickTable() { return in_.OneIn(4) ? other_ : table_; }
 
     void MakeTable()
     {
@@ -292,6 +304,7 @@ private:
         case 3: return row_bar_;
         case 4: return Edit();
         case 5: return app_.Parent();
+        case 6: return other_;
         default: return table_;
         }
     }
@@ -307,6 +320,7 @@ private:
         case 1: target = row_bar_, kind = Kind::RowBar; break;
         case 2:
         case 3: target = Edit(), kind = Kind::Edit; break;
+        case 4: target = other_, kind = Kind::Table; break;
         default: target = table_, kind = Kind::Table; break;
         }
         if (IsNullHandle(target) || !IsWindow(target))
@@ -322,7 +336,7 @@ private:
                                       : static_cast<UINT>(in_.Range(kGridFirst, kGridLast));
         if (range == 3)
             return static_cast<UINT>(in_.Range(WM_USER, 0x7FFF));
-        return in_.Pick(std::span<const MessageKind>(kStandardMessages)).msg;
+        return in_.Pick(kStandardMessages).msg;
     }
 
     // The message with parameters made for it, checked afterwards.
@@ -388,7 +402,7 @@ private:
         case Arg::Query: {
             static constexpr WPARAM kQuestions[] = {TBQ_LINK,    TBQ_RECORD,       TBQ_NOTIFYBLOCK,
                                                     TBQ_ISTABLE, TBQ_ACCEPTSDROPS, 'j'};
-            wParam = in_.OneIn(8) ? in_.Word() : in_.Pick(std::span<const WPARAM>(kQuestions));
+            wParam = in_.OneIn(8) ? in_.Word() : in_.Pick(kQuestions);
             if (wParam == TBQ_LINK)
                 lParam = Link(block);
             break;
@@ -397,7 +411,7 @@ private:
             static constexpr WORD kCodes[] = {EN_SETFOCUS, EN_KILLFOCUS, EN_CHANGE,
                                               EN_MAXTEXT,  TEN_EXITKEY,  BN_CLICKED};
             wParam = in_.OneIn(2) ? gr1620::kEditWindowId : in_.Word();
-            const WORD code = in_.OneIn(4) ? in_.Word() : in_.Pick(std::span<const WORD>(kCodes));
+            const WORD code = in_.OneIn(4) ? in_.Word() : in_.Pick(kCodes);
             lParam = MAKELONG(HandleToWord(in_.OneIn(2) ? Edit() : PickWindow(in_)), code);
             break;
         }
@@ -406,8 +420,13 @@ private:
         if (msg == WM_CHAR && in_.OneIn(4))
             wParam = in_.OneIn(2) ? TEC_PASTE : TEC_DELETE;
 
-        if (msg == WM_WINDOWPOSCHANGING && target == table_)
+        if (msg == WM_WINDOWPOSCHANGING)
             size_asked_ = true;
+        // A user is there: a mouse message made up by the application, which may start a loop
+        // that scrolls until the next message, has a move of the mouse after it.
+        if (msg >= WM_MOUSEFIRST && msg <= WM_RBUTTONDBLCLK)
+            desktop().Schedule(
+                harness::Script().Wait(static_cast<DWORD>(in_.Range(1, 40))).Move(PickPoint()));
         const std::string before = block ? std::string(block->Host(), block->Size()) : "";
         const LRESULT result = SendMessage(target, msg, wParam, lParam);
         if (arg == Arg::ReturnsDc && result != 0)
@@ -506,7 +525,7 @@ private:
                 break;
             }
             case 5: {
-                const BYTE modifier = in_.Pick(std::span<const BYTE>(kModifiers));
+                const BYTE modifier = in_.Pick(kModifiers);
                 script.KeyDown(modifier);
                 held.push_back(modifier);
                 break;
@@ -519,7 +538,7 @@ private:
                 break;
             }
             case 7: script.Wait(static_cast<DWORD>(in_.Range(0, 600))); break;
-            default: script.Key(in_.Pick(std::span<const BYTE>(kKeys))); break;
+            default: script.Key(in_.Pick(kKeys)); break;
             }
         }
         for (BYTE key : held)
@@ -547,24 +566,176 @@ private:
             UpdateWindow(hwnd);
     }
 
-    // The exports that work on a grid, as the module has them.
+    // The exports that work on grids, with valid far arguments.
     void Export()
     {
-        const HWND hwnd = in_.OneIn(8) ? PickWindow(in_) : table_;
-        switch (in_.Byte() % 3) {
-        case 0:
-            if (const auto start = app_.Export<decltype(TB_STARTCACHE)>("TB_STARTCACHE"))
-                start(hwnd, static_cast<int16_t>(in_.Word()));
-            break;
-        case 1:
-            if (const auto refresh = app_.Export<decltype(TB_REFRESHCACHE)>("TB_REFRESHCACHE"))
-                refresh(hwnd);
-            break;
-        default:
-            if (const auto redraw = app_.Export<decltype(TB_REDRAWTABLE)>("TB_REDRAWTABLE"))
-                redraw(hwnd);
+        const HWND hwnd = in_.OneIn(8) ? PickWindow(in_) : PickTable();
+        call_blocks_.clear();
+        switch (in_.Byte() % 14) {
+        case 0: {
+            const auto kb = static_cast<int16_t>(in_.Word());
+            Call<decltype(TB_STARTCACHE)>("TB_STARTCACHE", hwnd, kb);
             break;
         }
+        case 1: Call<decltype(TB_REFRESHCACHE)>("TB_REFRESHCACHE", hwnd); break;
+        case 2: Call<decltype(TB_REDRAWTABLE)>("TB_REDRAWTABLE", hwnd); break;
+        case 3: StartEdit(hwnd, in_.OneIn(2)); break;
+        case 4: Call<decltype(TB_ENDEDIT)>("TB_ENDEDIT", hwnd); break;
+        case 5: SetEditClass(hwnd); break;
+        case 6: SetUpTable(hwnd); break;
+        case 7: {
+            const auto cols = static_cast<int16_t>(in_.OneIn(4) ? in_.Word() : in_.Range(-1, 12));
+            Call<decltype(TB_FITTOWINDOW)>("TB_FITTOWINDOW", hwnd, cols);
+            break;
+        }
+        case 8: BestFit(hwnd); break;
+        case 9: {
+            const auto which = static_cast<int16_t>(in_.Range(-1, 2));
+            const auto gap = static_cast<int16_t>(in_.OneIn(4) ? in_.Word() : in_.Range(0, 20));
+            Call<decltype(TB_FITHEADINGTOTABLE)>("TB_FITHEADINGTOTABLE", hwnd, which, gap);
+            break;
+        }
+        case 10: DragStart(hwnd); break;
+        default: {
+            const HWND other = PickTable();
+            if (IsWindow(other) && in_.OneIn(2))
+                SendMessage(other, TBM_SETACCEPTDROPS, in_.Byte() % 3, 0);
+            break;
+        }
+        }
+        call_blocks_.clear();
+    }
+
+    template <class F, class... Args> void Call(const char* name, Args... args)
+    {
+        if (const auto f = app_.Export<F>(name))
+            f(args...);
+    }
+
+    // A far string for an export, null one time in eight; it lives until the export returns.
+    LPCSTR CallString(std::string_view text)
+    {
+        if (in_.OneIn(8))
+            return LPCSTR(0);
+        call_blocks_.push_back(
+            std::make_unique<FarBlock>(static_cast<uint32_t>(text.size()) + 1, kGuard));
+        call_blocks_.back()->Put(0, text);
+        return call_blocks_.back()->At(0);
+    }
+
+    std::string InputText(size_t most)
+    {
+        const std::string text =
+            in_.Bytes(static_cast<size_t>(in_.Range(0, static_cast<int32_t>(most))));
+        return text.substr(0, text.find('\0'));
+    }
+
+    void StartEdit(HWND hwnd, bool at_cell)
+    {
+        static constexpr std::string_view kMasks[] = {"nn/nn/nnnn", "aaaaaaaaaa", "LL-nnn",
+                                                      "NNNN.NN",    "bBlLaA",     ""};
+        const LPCSTR text = CallString(InputText(40));
+        const LPCSTR mask =
+            CallString(in_.OneIn(4) ? InputText(300) : std::string(in_.Pick(kMasks)));
+        const LPCSTR prompt = CallString(InputText(20));
+        const UINT key = in_.OneIn(2) ? in_.Word() : static_cast<UINT>(in_.Range(0, 0x7E));
+        if (!at_cell) {
+            Call<decltype(TB_STARTEDIT)>("TB_STARTEDIT", hwnd, text, mask, prompt, key);
+            return;
+        }
+        const auto col = static_cast<int16_t>(in_.OneIn(4) ? in_.Word() : in_.Range(-1, 12));
+        const int32_t row = in_.OneIn(4) ? static_cast<int32_t>(in_.Long()) : in_.Range(-1, 300);
+        Call<decltype(TB_STARTEDITEX)>("TB_STARTEDITEX", hwnd, text, mask, prompt, key, col, row);
+    }
+
+    void SetEditClass(HWND hwnd)
+    {
+        static constexpr std::string_view kClasses[] = {gr1620::kEditClassName, "Edit",
+                                                        "NoSuchClass"};
+        const LPCSTR name =
+            CallString(in_.OneIn(4) ? InputText(60) : std::string(in_.Pick(kClasses)));
+        if (in_.OneIn(2)) {
+            Call<decltype(TB_SETEDITCLASS)>("TB_SETEDITCLASS", hwnd, name);
+            return;
+        }
+        const DWORD style = in_.OneIn(2) ? in_.Long() : in_.Word();
+        Call<decltype(TB_SETEDITCLASSEX)>("TB_SETEDITCLASSEX", hwnd, name, style);
+    }
+
+    void SetUpTable(HWND hwnd)
+    {
+        const HWND column_bar = in_.OneIn(4) ? PickWindow(in_) : column_bar_;
+        const HWND row_bar = in_.OneIn(4) ? PickWindow(in_) : row_bar_;
+        const int32_t rows = in_.OneIn(4) ? static_cast<int32_t>(in_.Long()) : in_.Range(-1, 500);
+        const auto cols = static_cast<int16_t>(in_.OneIn(8) ? in_.Word() : in_.Range(-1, 14));
+        // The widths end where their block does, which may be before the count.
+        win16::FarPtr<const int16_t> widths(0);
+        if (!in_.OneIn(8)) {
+            const auto entries = static_cast<uint32_t>(in_.Range(1, std::max<int32_t>(cols, 1)));
+            call_blocks_.push_back(std::make_unique<FarBlock>(2 * entries, 0));
+            const std::string bytes = in_.Bytes(2 * entries);
+            std::copy(bytes.begin(), bytes.end(), call_blocks_.back()->Host());
+            widths = win16::FarPtr<const int16_t>(call_blocks_.back()->At(0).Address());
+        }
+        const auto padding = static_cast<int16_t>(in_.Range(-3, 20));
+        const auto resize = static_cast<BOOL>(in_.Range(-1, 2));
+        Call<decltype(TB_SETUPTABLE)>("TB_SETUPTABLE", hwnd, column_bar, row_bar, rows, cols,
+                                      widths, padding, resize);
+    }
+
+    void BestFit(HWND hwnd)
+    {
+        const auto extra = static_cast<int16_t>(in_.Range(-20, 40));
+        const int32_t rows = in_.OneIn(4) ? static_cast<int32_t>(in_.Long()) : in_.Range(-2, 200);
+        progress_calls_ = 0;
+        const bool with_progress = rows == 0 || !in_.OneIn(4);
+        // Without a progress procedure only a short measure: all rows may be two thousand million.
+        const int32_t measured = with_progress ? rows : std::clamp(rows, 1, 200);
+        Call<decltype(TB_BESTFIT)>("TB_BESTFIT", hwnd, extra, measured,
+                                   with_progress ? &Run::Progress : nullptr);
+    }
+
+    // TB_BESTFIT's progress procedure: goes on, stops or cancels as the input says, and stops
+    // after a few hundred rows whatever it says.
+    static int16_t Progress(int32_t, int32_t)
+    {
+        Run& run = *current_;
+        if (++run.progress_calls_ > kMostMeasuredRows)
+            return gr1620::kBestFitStop;
+        switch (run.in_.Byte() % 16) {
+        case 0: return gr1620::kBestFitCancel;
+        case 1: return gr1620::kBestFitStop;
+        default: return 0;
+        }
+    }
+
+    // TB_DRAGSTART from a window with items, its release scheduled: the drag loop waits for it.
+    void DragStart(HWND source)
+    {
+        if (dragging_)
+            return;
+        const auto count = static_cast<int16_t>(in_.Range(-1, 4));
+        win16::FarPtr<LPSTR> items(0);
+        if (count > 0 && !in_.OneIn(8)) {
+            std::vector<LPSTR> pointers;
+            for (int16_t i = 0; i < count; ++i)
+                pointers.push_back(LPSTR(CallString(InputText(30)).Address()));
+            call_blocks_.push_back(std::make_unique<FarBlock>(
+                static_cast<uint32_t>(sizeof(LPSTR) * pointers.size()), 0));
+            std::copy(pointers.begin(), pointers.end(),
+                      reinterpret_cast<LPSTR*>(call_blocks_.back()->Host()));
+            items = win16::FarPtr<LPSTR>(call_blocks_.back()->At(0).Address());
+        }
+        const HCURSOR cursor =
+            in_.OneIn(4) ? WordToHandle<HCURSOR>(in_.Word()) : LoadCursor(HINSTANCE{}, IDC_ARROW);
+        harness::Script script;
+        for (int32_t moves = in_.Range(0, 4); moves > 0; --moves)
+            script.Wait(static_cast<DWORD>(in_.Range(1, 100))).Move(PickPoint());
+        script.Wait(static_cast<DWORD>(in_.Range(1, 100))).Release(PickPoint());
+        desktop().Schedule(script);
+        dragging_ = true;
+        Call<decltype(TB_DRAGSTART)>("TB_DRAGSTART", source, cursor, items, count);
+        dragging_ = false;
     }
 
     // The application writes a plain field of the record. The column count, the width array
@@ -598,6 +769,8 @@ private:
         }
         if (code == TBN_GETCELL)
             AnswerCell();
+        if (depth_ < kMaxDepth)
+            React(code);
         if (depth_ < kMaxDepth && in_.OneIn(16)) {
             ++depth_;
             Meanwhile();
@@ -617,6 +790,60 @@ private:
         case 1: Paint(); break;
         case 2: Export(); break;
         default: SendRandomMessage(); break;
+        }
+    }
+
+    // What applications do with the notifications: start and end edits, drag, refuse or size
+    // a column resize, add rows past the end, read the dropped items.
+    void React(WORD code)
+    {
+        TBNOTIFY& nb = app_.Block();
+        ++depth_;
+        switch (code) {
+        case TBN_KEY:
+        case TBN_LDBLCLK:
+        case TBN_CLICKCURRENT:
+            if (in_.OneIn(4))
+                StartEdit(table_, in_.OneIn(2));
+            break;
+        case TBN_EDITEXIT:
+            if (in_.OneIn(2))
+                Call<decltype(TB_ENDEDIT)>("TB_ENDEDIT", table_);
+            break;
+        case TBN_LBUTTON:
+            if (nb.lData == 1 && in_.OneIn(8))
+                DragStart(table_);
+            break;
+        case TBN_BEGINCOLSIZE:
+            if (in_.OneIn(4))
+                nb.wData = 0;
+            break;
+        case TBN_COLSIZING:
+            if (in_.OneIn(4))
+                nb.wData = static_cast<int16_t>(in_.Range(-5, 400));
+            break;
+        case TBN_PASTEND:
+            if (in_.OneIn(4))
+                SendMessage(table_, TBM_ADDROWS, 0, in_.Range(1, 10));
+            break;
+        case TBN_DROP: ReadDrop(nb); break;
+        default: break;
+        }
+        --depth_;
+    }
+
+    // The dropped items: wData far strings whose pointers lie at lData.
+    static void ReadDrop(const TBNOTIFY& nb)
+    {
+        if (nb.wData <= 0)
+            return;
+        const win16::FarPtr<LPSTR> items(AsDword(nb.lData));
+        if (!items.IsValid(static_cast<uint32_t>(nb.wData)))
+            fuzz::Fail("TBN_DROP: %d items are not at %08X", nb.wData, AsDword(nb.lData));
+        for (int16_t i = 0; i < nb.wData; ++i) {
+            const LPSTR item = *(items + i);
+            if (!gr1620::core::FarStringInSegment(item))
+                fuzz::Fail("TBN_DROP: item %d at %08X is no string", i, item.Address());
         }
     }
 
@@ -681,7 +908,7 @@ private:
             nb.rgbCellBack = in_.Long();
         }
         if (what & 4)
-            nb.wAlign = in_.OneIn(2) ? in_.Word() : in_.Pick(std::span<const UINT>(kAligns));
+            nb.wAlign = in_.OneIn(2) ? in_.Word() : in_.Pick(kAligns);
         if (what & 8)
             nb.wCellFlags = in_.Word();
         if (what & 16)
@@ -704,8 +931,9 @@ private:
 
     void Check() const
     {
-        if (const TABLEREC* rec = GridApp::Record(table_))
-            CheckTable(*rec);
+        for (const HWND table : {table_, other_})
+            if (const TABLEREC* rec = GridApp::Record(table))
+                CheckTable(*rec, table);
         const HWND edit = Edit();
         if (!IsNullHandle(edit) && IsWindow(edit)) {
             const win16::FarPtr<EDITREC> address(AsDword(GetWindowLong(edit, 4)));
@@ -715,7 +943,7 @@ private:
         }
     }
 
-    void CheckTable(const TABLEREC& rec) const
+    void CheckTable(const TABLEREC& rec, HWND table) const
     {
         if (rec.nColCount < 0 || rec.nColCount > rec.nColCapacity)
             fuzz::Fail("nColCount %d is outside the capacity %d", rec.nColCount, rec.nColCapacity);
@@ -723,7 +951,7 @@ private:
             fuzz::Fail("the width array does not hold %d widths and the spare", rec.nColCapacity);
         if (record_written_)
             return;
-        if (rec.hwndTable != table_)
+        if (rec.hwndTable != table)
             fuzz::Fail("hwndTable is not the table");
         const std::string cache = gr1620::cache::CheckCacheIndex(rec);
         if (!cache.empty())
@@ -731,7 +959,7 @@ private:
         if (rewritten_)
             return;
         RECT client{};
-        GetClientRect(table_, &client);
+        GetClientRect(table, &client);
         if (!(rec.rcClient == client))
             fuzz::Fail("rcClient is not the client rectangle");
         if (size_asked_)
@@ -749,6 +977,7 @@ private:
     std::vector<HGDIOBJ> pens_;
     HBITMAP bitmap_{};
     HWND table_{};
+    HWND other_{};
     HWND column_bar_{};
     HWND row_bar_{};
     bool link_bars_ = false;
@@ -759,6 +988,10 @@ private:
     bool size_asked_ = false;
     int depth_ = 0;
     LPSTR library_text_{0}; // where lpszText points when the first table is made
+    std::vector<std::unique_ptr<FarBlock>> call_blocks_; // an export's far arguments
+    bool dragging_ = false;
+    int progress_calls_ = 0;
+    static inline Run* current_ = nullptr; // for TB_BESTFIT's progress procedure
     std::array<std::unique_ptr<FarBlock>, 8> texts_;
     size_t next_text_ = 0;
 };

@@ -32,6 +32,10 @@ public:
     {
         return values[static_cast<size_t>(Range(0, static_cast<int32_t>(values.size()) - 1))];
     }
+    template <class T, size_t N> T Pick(const T (&values)[N])
+    {
+        return Pick(std::span<const T>(values));
+    }
     // `count` bytes as they come (fewer when the input ends).
     std::string Bytes(size_t count);
 
