@@ -763,6 +763,10 @@ private:
 
     void OnNotification(WORD code)
     {
+        // Once the input has ended the parent does nothing more: reads of 0 would make every
+        // rare action certain, a repaint from inside each paint among them.
+        if (in_.Empty())
+            return;
         if (code == TBN_HOOK) {
             OnHook();
             return;

@@ -8,7 +8,8 @@
 //     FullRepaint       an update region: every row slot of the window, TBN_PASTEND for each
 //                       slot past the last row, rgbBack below the rows
 //     QuickRepaint      nothing invalid: ScrollDC by one row and the two rows beside the gap,
-//                       or the old and the new current row
+//                       or the old and the new current row (the window validated first, a
+//                       frame waiting to be drawn drawn)
 //       PaintRow                              paint_row.cpp
 //         ColumnWalk    cell edges, the last column stretched          columns.cpp
 //         RequestCell   TBN_GETCELL, the answer read back             cell_request.cpp
@@ -96,7 +97,9 @@ Painted ReportChanges(const TABLEREC& rec, TBNOTIFY& nb)
     return Painted::Done;
 }
 
-void PaintSuspended(HWND hwnd)
+// Validates the window: BeginPaint draws a frame waiting to be drawn and takes the update
+// region away, EndPaint paints nothing more.
+void Validate(HWND hwnd)
 {
     PAINTSTRUCT ps{};
     BeginPaint(hwnd, &ps);
@@ -232,10 +235,15 @@ LRESULT OnPaint(TABLEREC& rec, TBNOTIFY& nb)
     const HWND hwnd = rec.hwndTable;
     // The painted state stays as it was, so every paint until painting resumes reports again.
     if (!rec.fRedraw) {
-        PaintSuspended(hwnd);
+        Validate(hwnd);
         return 0;
     }
     const bool full = GetUpdateRect(hwnd, nullptr, FALSE) || !QuickRepaintShows(rec);
+    // With nothing invalid in the client area, a WM_PAINT taken from the queue was asked for by
+    // the frame alone (a window that covered it went away): the quick form paints through a DC
+    // of its own and would validate nothing, so the WM_PAINT would come again for ever.
+    if (!full)
+        Validate(hwnd);
     if ((full ? FullRepaint(rec, nb) : QuickRepaint(rec, nb)) == Painted::Done)
         RecordPaintedState(rec);
     return 0;

@@ -284,5 +284,35 @@ TEST_P(RedrawTest, RepaintsTheRowOrCellAtItsPlace)
 
 INSTANTIATE_TEST_SUITE_P(Cases, RedrawTest, testing::ValuesIn(kRedraws), CaseName());
 
+// Fault found by fuzzing: when a window that covered only the grid's border went away, the
+// WM_PAINT that came for the frame found nothing invalid in the client area, took the quick
+// form, which paints through a DC of its own, and validated nothing: WM_PAINT came for ever.
+TEST_F(RepaintTest, AWmPaintForTheFrameAloneIsValidated)
+{
+    const HWND grid = MakeGrid(100, kCols, kWidths); // at (10, 10) of the parent, with a border
+    harness::WindowClass cover_class(app_, "Cover");
+    const HWND cover = CreateWindow("Cover", "", WS_CHILD | WS_VISIBLE, 4, 30, 7, 40, parent_,
+                                    HMENU{}, app_, LPVOID(0));
+    desktop_.Pump();
+    RECT client{};
+    GetClientRect(grid, &client);
+    POINT client_corner{0, 0};
+    ClientToScreen(grid, &client_corner);
+    POINT cover_right{7, 0};
+    ClientToScreen(cover, &cover_right);
+    ASSERT_EQ(cover_right.x, client_corner.x) << "the cover ends where the grid's client begins";
+    DestroyWindow(cover);
+    ASSERT_FALSE(GetUpdateRect(grid, nullptr, FALSE)) << "nothing of the client area to paint";
+
+    harness::MessageSpy spy(grid);
+    MSG msg{};
+    for (int dispatched = 0; dispatched < 50 && PeekMessage(&msg, HWND{}, 0, 0, PM_REMOVE);
+         ++dispatched)
+        DispatchMessage(&msg);
+    EXPECT_EQ(spy.Count(WM_PAINT), 1u);
+    EXPECT_EQ(spy.Count(WM_NCPAINT), 1u) << "the frame is drawn";
+    EXPECT_FALSE(PeekMessage(&msg, grid, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+}
+
 } // namespace
 } // namespace grid_tests
