@@ -271,6 +271,7 @@ private:
         const HWND grid = grid_;
         const bool modelled = !tampered_;
         const bool miss = ExpectServed(nb, mine, col, row);
+        Snapshot(); // what a request made meanwhile may write over
         ++depth_;
         if (depth_ <= kMaxDepth)
             Meanwhile();
