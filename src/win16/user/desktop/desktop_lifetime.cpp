@@ -41,7 +41,8 @@ void DestroyRemainingWindows()
 void StartDesktop(int16_t width, int16_t height, std::unique_ptr<backend::Backend> backend)
 {
     EndDesktop();
-    Size() = {width > 0 ? width : kDefaultDesktopWidth, height > 0 ? height : kDefaultDesktopHeight};
+    Size() = {width > 0 ? width : kDefaultDesktopWidth,
+              height > 0 ? height : kDefaultDesktopHeight};
     gdi::ResetScreen(Size().width, Size().height);
     backend::Install(std::move(backend));
     PaintDesktopBackground(gdi::Region(DesktopWindowRecord().window_box_));
@@ -67,6 +68,7 @@ void EndDesktop()
     ResetSysColors();
     backend::Install(nullptr);
     Size() = {};
+    gdi::ResetScreen(0, 0);
 }
 
 int16_t DesktopWidth()
