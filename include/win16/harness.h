@@ -271,6 +271,12 @@ private:
     MessageSpy spy_;
 };
 
+// The clipboard's CF_TEXT, read as an application reads it (nothing when the clipboard holds no
+// text or another window has it open), and a text put on it in place of all it held. Both open
+// the clipboard for the application and close it again.
+std::optional<std::string> ClipboardText();
+bool SetClipboardText(std::string_view text);
+
 // "WM_LBUTTONDOWN" for 0x0201; "WM_USER+5" beyond WM_USER; "0x0123" for a number without a name.
 std::string MessageName(UINT message);
 

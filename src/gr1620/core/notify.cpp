@@ -1,9 +1,13 @@
 // The two notification senders and the key-state word: see notify.h.
 #include "gr1620/core/notify.h"
 
+#include "gr1620/core/library_data.h"
 #include "gr1620/core/record.h"
 
 #include "win16/user.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace gr1620::core {
 namespace {
@@ -37,6 +41,15 @@ void SendNotification(const TABLEREC& rec, UINT code)
 {
     SendMessage(NotificationWindow(rec), WM_COMMAND, rec.nCtrlId,
                 MAKELPARAM(HandleToWord(rec.hwndTable), code));
+}
+
+void WriteNotifyText(TBNOTIFY& nb, std::string_view text)
+{
+    nb.lpszText = NotifyTextAddress();
+    text = text.substr(0, std::min(text.find('\0'), size_t{kNotifyTextSize - 1}));
+    char* buffer = nb.lpszText.Get(kNotifyTextSize, "notification text");
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
 }
 
 int16_t KeyStateWord()

@@ -13,6 +13,8 @@
 
 #include "win16/types.h"
 
+#include <string_view>
+
 namespace gr1620::core {
 
 // The notification sender: every notification of a table but TBN_HOOK, with the code in wCode.
@@ -22,6 +24,12 @@ void Notify(const TABLEREC& rec, TBNOTIFY& nb);
 
 // The plain sender: `code` as given, whatever wCode holds (TBN_HOOK, whose wCode is the message).
 void SendNotification(const TABLEREC& rec, UINT code);
+
+// Text the library hands the parent in the block (a cached answer, an edit's text, a dropped
+// item) is written only into the library's own text buffer: lpszText is pointed back at it
+// first, since a parent may have left it on a string of its own, which the library must not
+// write over. The text ends at its first zero, cut to the buffer's size less the zero.
+void WriteNotifyText(TBNOTIFY& nb, std::string_view text);
 
 // The key-state word that several notifications carry in wData: kKeyStateCtrl while Ctrl is
 // down, kKeyStateShift while Shift is, as GetAsyncKeyState reports them now.

@@ -1,6 +1,7 @@
 // WM_DESTROY and WM_NCDESTROY of a table: it lets go of everything it holds.
 #include "gr1620/cache/cache_life.h"
 #include "gr1620/core/record.h"
+#include "gr1620/core/focus_frame.h"
 #include "gr1620/frame/lifecycle.h"
 
 #include "win16/gdi.h"
@@ -56,6 +57,9 @@ LRESULT OnNcDestroy(TABLEREC& rec, HWND hwnd)
     core::FreeLockedBlock(record_block); // rec is gone from here on
     core::FreeLockedBlock(widths_block);
     core::EmptyRecordCache();
+    // A frame of the window's that the library remembers went with its pixels; forgotten, it
+    // cannot be inverted over a later window that gets the same handle.
+    core::ForgetFocus(hwnd);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "gr1620/core/library_data.h"
 #include "gr1620/core/record.h"
+#include "gr1620/edit/edit_class.h"
 
 #include "win16/user.h"
 
@@ -32,7 +33,7 @@ BOOL RegisterGridClasses(HINSTANCE instance)
     // Neither registration's result is examined: the lookup below decides, and a table class
     // without the edit class still makes grids (without in-cell editing).
     RegisterClass(&wc);
-    // FIXME: register the edit class "TAV_Edit" for the same instance (edit/).
+    gr1620::edit::RegisterEditClass(instance);
     return GetClassInfo(instance, gr1620::kTableClassName, &wc) ? TRUE : FALSE;
 }
 

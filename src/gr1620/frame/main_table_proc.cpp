@@ -36,11 +36,12 @@
 //                                                    messages/column_widths.cpp
 //     TBM_SETROWPADDING, TBM_SETROWHEIGHT, TBM_GETROWHEIGHT, TBM_GETAVECHARWIDTH,
 //     TBM_GETTEXTWIDTH, TBM_GETDC                    messages/metrics.cpp
+//     WM_PAINT                                       paint/on_paint.cpp
+//     TBM_REDRAWROW, TBM_REDRAWCELL                  paint/redraw.cpp
 //   Owned by subsystems not built yet, and meanwhile left to DefWindowProc:
 //     WM_SETFOCUS, WM_KILLFOCUS, WM_MOUSEACTIVATE, TBM_QUERYDROP, 0x022A, 0x022B, WM_DROPFILES
 //                                                    input/ (focus, activation and drops)
 //     WM_TIMER, WM_MOUSEMOVE to WM_RBUTTONUP         input/ (mouse)
-//     WM_PAINT                                       paint/ (DefWindowProc validates meanwhile)
 //     the rest of WM_USER+110 to WM_USER+202         messages/ (numbers no message names stay
 //                                                    with DefWindowProc)
 //   Left to DefWindowProc for good: WM_RBUTTONDBLCLK, WM_SETCURSOR, WM_ERASEBKGND, WM_SYSKEYDOWN
@@ -54,8 +55,9 @@
 //   class "TAV_Edit" (edit/), made at WM_CREATE (edit/edit_window.cpp) and kept in hwndEdit; 0
 //   when it could not be made. Its WM_COMMAND codes come back through the table's WM_COMMAND.
 //
-//   Library-wide state, the notification block among it, lives in the library's data segment
-//   (core/library_data.h); the notification senders are in core/notify.h.
+//   Library-wide state, the notification block and the focus frame on the screen among it, lives
+//   in the library's data segment (core/library_data.h); the notification senders are in
+//   core/notify.h, the focus frame's drawing and bookkeeping in core/focus_frame.h.
 #include "gr1620.h"
 
 #include "gr1620/core/record.h"

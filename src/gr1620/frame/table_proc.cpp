@@ -13,6 +13,7 @@
 #include "gr1620/input/scrolling.h"
 #include "gr1620/messages/dimensions.h"
 #include "gr1620/messages/queries.h"
+#include "gr1620/paint/table_paint.h"
 
 #include "win16/user.h"
 
@@ -106,6 +107,7 @@ LRESULT TableProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SETFONT: return OnSetFont(*c.rec, hwnd, c.wParam);
     case WM_GETFONT: return OnGetFont(*c.rec);
     case TBM_GETFONT: return OnGetFont(*c.rec);
+    case WM_PAINT: return paint::OnPaint(*c.rec, nb);
     case WM_COMMAND: return OnCommand(*c.rec, hwnd, nb, c.wParam, c.lParam);
     case WM_GETDLGCODE: return input::OnGetDlgCode(c.wParam);
     case WM_KEYDOWN: return input::OnKeyDown(*c.rec, nb, c.wParam, c.lParam);
@@ -131,6 +133,8 @@ LRESULT TableProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case TBM_GETDC: return messages::OnGetDC(*c.rec);
     case WM_USER: return messages::OnQuery(*c.rec, hwnd, c.wParam);
     case TBM_GETNOTIFYBLOCK: return messages::OnGetNotifyBlock();
+    case TBM_REDRAWROW: return paint::OnRedrawRow(*c.rec, nb, c.lParam);
+    case TBM_REDRAWCELL: return paint::OnRedrawCell(*c.rec, nb, c.wParam, c.lParam);
     default: return DefWindowProc(hwnd, c.msg, c.wParam, c.lParam);
     }
 }

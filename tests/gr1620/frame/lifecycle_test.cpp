@@ -151,7 +151,8 @@ TEST_F(LifecycleTest, NothingIsLeftAfterTheGridIsDestroyed)
     ASSERT_NE(font, HFONT{});
 
     const HWND grid = CreateGrid();
-    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks + 2) << "the record and the column widths";
+    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks + 3)
+        << "the record, the column widths and the edit window's record";
     EXPECT_EQ(win16::gdi::LiveObjectCount(), objects + 3) << "the two frame pens and our font";
     SendMessage(grid, WM_SETFONT, HandleToWord(font), TRUE);
     DestroyWindow(grid);
@@ -208,14 +209,8 @@ TEST_F(LifecycleTest, AFailedAllocationRefusesTheWindowAndKeepsNothing)
     // Exhaust the selectors, then give back one at a time: creation fails at the grid's
     // WM_NCCREATE (no block for the record, then none for the widths) until there is room. No
     // attempt may leave a block behind.
-    std::vector<HGLOBAL> filler;
-    for (;;) {
-        const HGLOBAL h = GlobalAlloc(GMEM_FIXED, 1);
-        if (IsNullHandle(h))
-            break;
-        filler.push_back(h);
-    }
-    ASSERT_GT(filler.size(), 100u);
+    SelectorFiller filler;
+    ASSERT_GT(filler.Count(), 100u);
 
     int refusals = 0;
     HWND grid{};
@@ -223,16 +218,14 @@ TEST_F(LifecycleTest, AFailedAllocationRefusesTheWindowAndKeepsNothing)
         const uint32_t blocks = win16::GlobalLiveBlocks();
         harness::MessageSpy spy;
         grid = CreateGrid();
-        if (!IsNullHandle(grid) || filler.empty())
+        if (!IsNullHandle(grid) || filler.Count() == 0)
             break;
         EXPECT_EQ(win16::GlobalLiveBlocks(), blocks) << "after a refused creation";
         const auto nccreate = spy.Of(WM_NCCREATE);
         refusals += !nccreate.empty() && nccreate[0].result == 0;
-        GlobalFree(filler.back());
-        filler.pop_back();
+        filler.GiveBackOne();
     }
-    for (HGLOBAL h : filler)
-        GlobalFree(h);
+    filler.GiveBackAll();
     ASSERT_TRUE(IsWindow(grid));
     EXPECT_EQ(refusals, 2) << "no room for the record, then none for the column widths";
     ExpectRecordInvariants(Record(grid));

@@ -2,6 +2,9 @@
 // block's text buffer, and a parent that destroys the grid while notified.
 #include "gr1620/support/grid_test.h"
 
+#include "gr1620/core/library_data.h"
+#include "gr1620/core/notify.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -380,6 +383,44 @@ TEST_F(NotificationTest, EachNewGridPointsTheTextAtTheLibrarysBuffer)
     GlobalUnlock(own);
     GlobalFree(own);
 }
+
+// Text the library writes for the parent, as the cell cache, an edit's end and a drop do.
+struct WrittenTextCase {
+    const char* name;
+    std::string text;
+    std::string written;
+};
+
+const WrittenTextCase kWrittenTexts[] = {
+    {"AsItIs", "Cached answer", "Cached answer"},
+    {"Empty", "", ""},
+    {"EndsAtItsZero", std::string("ab\0cd", 5), "ab"},
+    {"CutToTheBuffer", std::string(600, 'x'), std::string(gr1620::kNotifyTextSize - 1, 'x')},
+};
+
+class WrittenTextTest : public GridTest, public testing::WithParamInterface<WrittenTextCase> {};
+
+TEST_P(WrittenTextTest, GoesOnlyIntoTheLibrarysBufferWhereverTheParentLeftThePointer)
+{
+    // The library's code in this program works on the loaded module's data segment.
+    ASSERT_TRUE(gr1620::core::AttachLibraryData(library_));
+    CreateGrid();
+    TBNOTIFY& nb = Block();
+    const LPSTR library_text = nb.lpszText;
+    const HGLOBAL own = GlobalAlloc(GHND, 16);
+    const LPSTR parents = LPSTR(GlobalLock(own).Address());
+    lstrcpy(parents, "Parent's");
+    nb.lpszText = parents;
+
+    gr1620::core::WriteNotifyText(nb, GetParam().text);
+    EXPECT_TRUE(nb.lpszText == library_text) << "pointed back at the library's buffer";
+    EXPECT_EQ(std::string(library_text.Get(gr1620::kNotifyTextSize)), GetParam().written);
+    EXPECT_EQ(std::string(parents.Get(9)), "Parent's") << "the parent's string is not written";
+    GlobalUnlock(own);
+    GlobalFree(own);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WrittenTextTest, testing::ValuesIn(kWrittenTexts), CaseName());
 
 } // namespace
 } // namespace grid_tests

@@ -179,6 +179,41 @@ private:
     }
 };
 
+// Takes every free selector, so that the next GlobalAlloc fails, and gives them back one at a
+// time or all at once (at the latest when it goes).
+class SelectorFiller {
+public:
+    SelectorFiller()
+    {
+        for (;;) {
+            const HGLOBAL h = GlobalAlloc(GMEM_FIXED, 1);
+            if (IsNullHandle(h))
+                break;
+            blocks_.push_back(h);
+        }
+    }
+    ~SelectorFiller() { GiveBackAll(); }
+    SelectorFiller(const SelectorFiller&) = delete;
+    SelectorFiller& operator=(const SelectorFiller&) = delete;
+
+    std::size_t Count() const { return blocks_.size(); }
+    void GiveBackOne()
+    {
+        if (blocks_.empty())
+            return;
+        GlobalFree(blocks_.back());
+        blocks_.pop_back();
+    }
+    void GiveBackAll()
+    {
+        while (!blocks_.empty())
+            GiveBackOne();
+    }
+
+private:
+    std::vector<HGLOBAL> blocks_;
+};
+
 // The invariants a table's record keeps between messages, for a record read through its far
 // address. Packed fields are copied (unary +) before they reach a matcher.
 inline void ExpectRecordInvariants(const TABLEREC& rec)

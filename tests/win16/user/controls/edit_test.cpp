@@ -22,30 +22,8 @@ protected:
         return edit;
     }
 
-    static std::string Clipboard()
-    {
-        OpenClipboard(HWND{});
-        const HANDLE data = GetClipboardData(CF_TEXT);
-        std::string text = "<none>";
-        if (!IsNullHandle(data)) {
-            const HGLOBAL block = HandleCast<HGLOBAL>(data);
-            text = static_cast<const char*>(GlobalLock(block).Get(GlobalSize(block)));
-            GlobalUnlock(block);
-        }
-        CloseClipboard();
-        return text;
-    }
-
-    static void SetClipboard(const char* text)
-    {
-        const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, lstrlen(text) + 1);
-        lstrcpy(LPSTR(GlobalLock(block).Address()), text);
-        GlobalUnlock(block);
-        OpenClipboard(HWND{});
-        EmptyClipboard();
-        SetClipboardData(CF_TEXT, block);
-        CloseClipboard();
-    }
+    static std::string Clipboard() { return harness::ClipboardText().value_or("<none>"); }
+    static void SetClipboard(const char* text) { harness::SetClipboardText(text); }
 
     // The x of a text boundary in an edit of the fixture's style, from the system font.
     int16_t XAfter(HWND edit, const char* prefix)
