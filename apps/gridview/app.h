@@ -33,6 +33,8 @@ struct App {
     CellContext cells;
     NotificationLog* log = nullptr; // null: nothing is logged
 
+    HFONT font{}; // the grids' font, the session's
+
     HWND main{};
     HWND table_grid{};
     HWND drop_grid{};

@@ -24,6 +24,7 @@ HWND CreateGrid(const App& app, HWND parent, WORD id, DWORD style)
 void SetUpTableGrid(App& app)
 {
     const HWND grid = app.table_grid;
+    SendMessage(grid, WM_SETFONT, HandleToWord(app.font), FALSE);
     SendMessage(grid, TBM_SETCOLCOUNT, static_cast<WPARAM>(app.table.ColumnCount()), 0);
     for (int16_t col = 0; col < app.table.ColumnCount(); ++col)
         SendMessage(grid, TBM_SETCOLWIDTHCHARS, static_cast<WPARAM>(col),
@@ -39,6 +40,7 @@ void SetUpTableGrid(App& app)
 
 void SetUpDropGrid(const App& app)
 {
+    SendMessage(app.drop_grid, WM_SETFONT, HandleToWord(app.font), FALSE);
     SendMessage(app.drop_grid, TBM_SETCOLCOUNT, 1, 0);
     SendMessage(app.drop_grid, TBM_SETCOLWIDTH, 0, kDropGridWidth);
     SendMessage(app.drop_grid, TBM_SETHORZLINES, 1, 0);

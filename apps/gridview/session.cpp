@@ -33,8 +33,11 @@ std::unique_ptr<Session> Session::Start(HINSTANCE instance, const Options& optio
     s->icons_ = std::make_unique<Icons>();
     const GridExports& grid = s->module_->Exports();
     const CellContext cells{grid, s->strings_->Keep("-"), s->strings_->Keep("$"), *s->icons_};
-    s->app_.reset(
-        new App{instance, grid, *s->table_, csv, options.csv_path, {}, cells, s->log_.get()});
+    // A small face, as applications of the time used in their grids rather than the bold
+    // system font.
+    s->font_ = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans");
+    s->app_.reset(new App{
+        instance, grid, *s->table_, csv, options.csv_path, {}, cells, s->log_.get(), s->font_});
     if (!RegisterMainWindow(*s->app_) || !IsWindow(CreateMainWindow(*s->app_))) {
         *error = "the main window cannot be created";
         return nullptr;
@@ -46,6 +49,7 @@ Session::~Session()
 {
     if (app_ && IsWindow(app_->main))
         DestroyWindow(app_->main);
+    DeleteObject(font_);
 }
 
 } // namespace gridview

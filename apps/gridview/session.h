@@ -37,6 +37,7 @@ private:
     std::unique_ptr<Table> table_;
     std::unique_ptr<FarStrings> strings_;
     std::unique_ptr<Icons> icons_;
+    HFONT font_{};
     std::unique_ptr<NotificationLog> log_;
     std::unique_ptr<App> app_;
 };

@@ -58,12 +58,14 @@ std::string Amount(uint64_t bits)
 } // namespace
 
 SyntheticTable::SyntheticTable(int32_t rows)
-    : columns_{{"No.", ColumnKind::RowNumber, 8}, {"Name", ColumnKind::Text, 16},
-               {"Due", ColumnKind::Date, 11},     {"Amount", ColumnKind::Amount, 14},
-               {"Paid", ColumnKind::CheckBox, 5}, {"Kind", ColumnKind::Icon, 5},
-               {"State", ColumnKind::Framed, 9},  {"Priority", ColumnKind::Level, 8}},
+    : columns_{{"No.", ColumnKind::RowNumber, 9}, {"Name", ColumnKind::Text, 18},
+               {"Due", ColumnKind::Date, 14},     {"Amount", ColumnKind::Amount, 14},
+               {"Paid", ColumnKind::CheckBox, 5}, {"Kind", ColumnKind::Icon, 9},
+               {"State", ColumnKind::Framed, 11}, {"Priority", ColumnKind::Level, 8}},
       rows_(rows)
 {
+    // Room for the largest number and a margin.
+    columns_[0].chars = static_cast<int16_t>(std::to_string(rows).size() + 3);
 }
 
 std::string SyntheticTable::Value(int16_t col, int32_t row)

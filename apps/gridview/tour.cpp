@@ -82,6 +82,9 @@ std::vector<Step> Steps()
 TourResult PlayTour(App& app, const std::string& out_dir)
 {
     TourResult result;
+    if (app.log)
+        app.log->Note("tour on a desktop of " + std::to_string(GetSystemMetrics(SM_CXSCREEN)) +
+                      " x " + std::to_string(GetSystemMetrics(SM_CYSCREEN)));
     int number = 0;
     for (const Step& step : Steps()) {
         ++number;

@@ -1,0 +1,72 @@
+// gridview's windows on a desktop of the test's own: a session started from options, as main
+// starts one, and files the test writes for it.
+#pragma once
+
+#include "gridview/session.h"
+
+#include "win16/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace gridview_test {
+
+class SessionTest : public testing::Test {
+protected:
+    SessionTest()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("gridview_session_" + std::to_string(::getpid()) + "_" +
+                testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    ~SessionTest() override
+    {
+        session_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    std::string WriteFile(const std::string& name, const std::string& bytes)
+    {
+        const std::filesystem::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    gridview::App& Start(const gridview::Options& options)
+    {
+        std::string error;
+        session_ = gridview::Session::Start(app_instance_, options, "", &error);
+        EXPECT_TRUE(session_) << error;
+        desktop_.Pump();
+        return session_->app();
+    }
+
+    int32_t GridRows() const
+    {
+        return SendMessage(session_->app().table_grid, TBM_GETROWCOUNT, 0, 0);
+    }
+    // The table grid's record, read as an application reads it.
+    const TABLEREC& Record() const
+    {
+        return *win16::FarPtr<TABLEREC>(
+            AsDword(SendMessage(session_->app().table_grid, WM_USER, TBQ_RECORD, 0)));
+    }
+    int32_t VisibleRows() const
+    {
+        return SendMessage(session_->app().table_grid, TBM_GETVISIBLEROWS, 0, 0);
+    }
+
+    harness::Desktop desktop_{640, 480};
+    HINSTANCE app_instance_ = desktop_.CreateInstance("GRIDVIEW");
+    std::filesystem::path dir_;
+    std::unique_ptr<gridview::Session> session_;
+};
+
+} // namespace gridview_test
