@@ -116,7 +116,7 @@ void AnswerCell(TBNOTIFY& nb, ColumnKind kind, const std::string& value, bool ed
     if (edited)
         SetColors(nb, kEditedText, std::nullopt);
     switch (kind) {
-    case ColumnKind::RowNumber:
+    case ColumnKind::Number:
         SetCellText(nb, value);
         nb.wAlign = TA_RIGHT;
         SetColors(nb, std::nullopt, GetSysColor(COLOR_BTNFACE));

@@ -1,7 +1,7 @@
 // The typed columns: how a cell of each kind answers the grid's TBN_GETCELL, and how its value
 // is edited.
 //
-//   row number  right-aligned, on the colour of a button face
+//   number      right-aligned, on the colour of a button face
 //   text        as it is
 //   date        TB_DATETOSTRING's "05-Jan-1996"; edited as MM/DD/YYYY through the mask
 //               "nn/nn/nnnn" with the grey prompt "mm/dd/yyyy"

@@ -8,7 +8,13 @@ namespace {
 
 const char* GridName(WORD id)
 {
-    return id == kTableGridId ? "table" : "drop";
+    switch (id) {
+    case kTableGridId: return "table";
+    case kColumnBarId: return "cols";
+    case kRowBarId: return "rows";
+    case kDropGridId: return "drop";
+    default: return "dhead";
+    }
 }
 
 void OnTableCell(App& app, TBNOTIFY& nb)
@@ -25,6 +31,17 @@ void OnTableCell(App& app, TBNOTIFY& nb)
     }
     AnswerCell(nb, app.table.ColumnAt(col).kind, app.table.Value(col, row),
                app.table.IsEdited(col, row), app.cells);
+}
+
+void OnHeading(const App& app, WORD id, TBNOTIFY& nb)
+{
+    const int16_t col = nb.nCol;
+    if (id == kRowBarId)
+        SetCellText(nb, std::to_string(int64_t{nb.lRow} + 1));
+    else if (id == kDropBarId)
+        SetCellText(nb, "Dropped here");
+    else if (col >= 0 && col < app.table.ColumnCount())
+        SetCellText(nb, app.table.ColumnAt(col).title);
 }
 
 void OnDropCell(const App& app, TBNOTIFY& nb)
@@ -59,7 +76,8 @@ void OnTableNotification(App& app, WORD code, TBNOTIFY& nb)
 
 LRESULT OnGridCommand(App& app, WPARAM id, LPARAM lParam)
 {
-    if (id != kTableGridId && id != kDropGridId)
+    if (id != kTableGridId && id != kColumnBarId && id != kRowBarId && id != kDropGridId &&
+        id != kDropBarId)
         return 0;
     const WORD code = HIWORD(AsDword(lParam));
     TBNOTIFY& nb = *app.notify;
@@ -67,8 +85,10 @@ LRESULT OnGridCommand(App& app, WPARAM id, LPARAM lParam)
         app.log->Record(GridName(id), code, nb);
     if (id == kTableGridId)
         OnTableNotification(app, code, nb);
-    else if (code == TBN_GETCELL)
+    else if (code == TBN_GETCELL && id == kDropGridId)
         OnDropCell(app, nb);
+    else if (code == TBN_GETCELL)
+        OnHeading(app, id, nb);
     // A message box now would run its modal loop in the middle of the grid's paint.
     if (app.csv) {
         if (std::optional<std::string> problem = app.csv->TakeProblem()) {

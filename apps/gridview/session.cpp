@@ -36,8 +36,15 @@ std::unique_ptr<Session> Session::Start(HINSTANCE instance, const Options& optio
     // A small face, as applications of the time used in their grids rather than the bold
     // system font.
     s->font_ = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans");
-    s->app_.reset(new App{
-        instance, grid, *s->table_, csv, options.csv_path, {}, cells, s->log_.get(), s->font_});
+    s->app_.reset(new App{.instance = instance,
+                          .grid = grid,
+                          .table = *s->table_,
+                          .csv = csv,
+                          .csv_path = options.csv_path,
+                          .cells = cells,
+                          .strings = *s->strings_,
+                          .log = s->log_.get(),
+                          .font = s->font_});
     if (!RegisterMainWindow(*s->app_) || !IsWindow(CreateMainWindow(*s->app_))) {
         *error = "the main window cannot be created";
         return nullptr;

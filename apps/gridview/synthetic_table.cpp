@@ -10,6 +10,7 @@ constexpr std::array kFirstNames = {"Ada",   "Bruno", "Chloe", "Dmitri", "Elena"
                                     "Grace", "Hugo",  "Irene", "Jonas",  "Keiko", "Luis"};
 constexpr std::array kLastNames = {"Abbott", "Baker",  "Castro",  "Dubois", "Eriksen", "Fischer",
                                    "Garcia", "Haddad", "Ivanova", "Jensen", "Kowalski"};
+constexpr int64_t kFirstOrder = 100001;
 constexpr std::array kStates = {"Open", "Closed", "On hold"};
 constexpr std::array kLevels = {"High", "Normal", "Low"};
 
@@ -58,21 +59,21 @@ std::string Amount(uint64_t bits)
 } // namespace
 
 SyntheticTable::SyntheticTable(int32_t rows)
-    : columns_{{"No.", ColumnKind::RowNumber, 9}, {"Name", ColumnKind::Text, 18},
+    : columns_{{"Order", ColumnKind::Number, 9},  {"Name", ColumnKind::Text, 18},
                {"Due", ColumnKind::Date, 14},     {"Amount", ColumnKind::Amount, 14},
                {"Paid", ColumnKind::CheckBox, 5}, {"Kind", ColumnKind::Icon, 9},
                {"State", ColumnKind::Framed, 11}, {"Priority", ColumnKind::Level, 8}},
       rows_(rows)
 {
-    // Room for the largest number and a margin.
-    columns_[0].chars = static_cast<int16_t>(std::to_string(rows).size() + 3);
+    // Room for the largest order number and a margin.
+    columns_[0].chars = static_cast<int16_t>(std::to_string(kFirstOrder + rows).size() + 3);
 }
 
 std::string SyntheticTable::Value(int16_t col, int32_t row)
 {
     const uint64_t bits = Scramble(row);
     switch (columns_.at(static_cast<std::size_t>(col)).kind) {
-    case ColumnKind::RowNumber: return std::to_string(int64_t{row} + 1);
+    case ColumnKind::Number: return std::to_string(kFirstOrder + row);
     case ColumnKind::Text:
         return std::string(Pick(kFirstNames, bits)) + " " + Pick(kLastNames, bits >> 8);
     case ColumnKind::Date: return DateAfterEpoch(7305 + static_cast<int64_t>((bits >> 16) % 12000));

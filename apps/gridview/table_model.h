@@ -1,6 +1,6 @@
 // What gridview shows: columns of a kind, and rows whose cells are values written as text.
 //
-// The kinds' values: a row number is decimal; a date is MM/DD/YYYY; an amount is a decimal
+// The kinds' values: a number is decimal; a date is MM/DD/YYYY; an amount is a decimal
 // number with a full stop ("-1234.56"); a check box is "1" or "0"; an icon is the index of one of
 // kIconCount icons; a framed cell and a level are words. How each kind is drawn and edited is
 // columns.h's business; a model only supplies the values.
@@ -14,7 +14,7 @@ namespace gridview {
 
 inline constexpr int kIconCount = 4;
 
-enum class ColumnKind : uint8_t { RowNumber, Text, Date, Amount, CheckBox, Icon, Framed, Level };
+enum class ColumnKind : uint8_t { Number, Text, Date, Amount, CheckBox, Icon, Framed, Level };
 
 struct Column {
     std::string title;

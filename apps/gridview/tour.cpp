@@ -48,6 +48,20 @@ private:
     int16_t x_, top_, bottom_, arrow_;
 };
 
+// The right boundary of a column in the column-heading bar, on the screen: the bar's headings
+// start at its client area's left edge with the table's first visible column (column 0 on the
+// tour's first page), each as wide as its column.
+POINT ColumnBoundary(const App& app, int16_t col)
+{
+    RECT client;
+    GetClientRect(app.column_bar, &client);
+    POINT pt{0, static_cast<int16_t>(client.bottom / 2)};
+    for (int16_t c = 0; c <= col; ++c)
+        pt.x = static_cast<int16_t>(pt.x + SendMessage(app.table_grid, TBM_GETCOLWIDTH, c, 0));
+    ClientToScreen(app.column_bar, &pt);
+    return pt;
+}
+
 struct Step {
     const char* name;
     const char* what; // for the log and the console
@@ -73,6 +87,11 @@ std::vector<Step> Steps()
          [](App& app, TourInput& in) {
              const VerticalBar bar(app.table_grid);
              in.Drag(bar.Thumb(), bar.Bottom());
+         }},
+        {"resize-column", "the Name column widened by 40 pixels in the column-heading bar",
+         [](App& app, TourInput& in) {
+             const POINT boundary = ColumnBoundary(app, 1);
+             in.Drag(boundary, {static_cast<int16_t>(boundary.x + 40), boundary.y});
          }},
     };
 }

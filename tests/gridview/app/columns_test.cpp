@@ -39,7 +39,7 @@ const EditCase kEditCases[] = {
     {"amount_infinite", ColumnKind::Amount, "1e400", std::nullopt},
     {"text_as_typed", ColumnKind::Text, "Ada Lovelace", "Ada Lovelace"},
     {"check_box_is_not_typed", ColumnKind::CheckBox, "1", std::nullopt},
-    {"row_number_is_not_typed", ColumnKind::RowNumber, "7", std::nullopt},
+    {"number_is_not_typed", ColumnKind::Number, "7", std::nullopt},
 };
 
 class EditValueTest : public testing::TestWithParam<EditCase> {};
@@ -60,7 +60,7 @@ TEST(EditRule, DatesTakeTheirMaskAndPromptAndOnlyTypedKindsHaveOne)
     EXPECT_STREQ(date->prompt, "mm/dd/yyyy");
     EXPECT_TRUE(gridview::EditRuleOf(ColumnKind::Text));
     EXPECT_TRUE(gridview::EditRuleOf(ColumnKind::Amount));
-    for (const ColumnKind kind : {ColumnKind::RowNumber, ColumnKind::CheckBox, ColumnKind::Icon,
+    for (const ColumnKind kind : {ColumnKind::Number, ColumnKind::CheckBox, ColumnKind::Icon,
                                   ColumnKind::Framed, ColumnKind::Level})
         EXPECT_FALSE(gridview::EditRuleOf(kind));
 }
