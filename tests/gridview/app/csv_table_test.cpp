@@ -2,14 +2,12 @@
 // it reports, and the copy with the edits.
 #include "gridview/csv_table.h"
 
+#include "gridview/scratch_folder.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -17,38 +15,15 @@ using gridview::CsvTable;
 
 class CsvTableTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("gridview_csv_table_" + std::to_string(::getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::string Write(const std::string& name, const std::string& bytes)
-    {
-        const std::filesystem::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
     std::unique_ptr<CsvTable> Open(const std::string& bytes)
     {
         std::string error;
-        std::unique_ptr<CsvTable> table = CsvTable::Open(Write("t.csv", bytes), &error);
+        std::unique_ptr<CsvTable> table = CsvTable::Open(dir_.Write("t.csv", bytes), &error);
         EXPECT_TRUE(table) << error;
         return table;
     }
-    static std::string Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
 
-    std::filesystem::path dir_;
+    gridview_test::ScratchFolder dir_;
 };
 
 struct RefusalCase {
@@ -69,9 +44,9 @@ class CsvRefusalTest : public CsvTableTest, public testing::WithParamInterface<R
 TEST_P(CsvRefusalTest, SaysWhyInASentenceNamingTheFile)
 {
     const RefusalCase& c = GetParam();
-    std::string path = c.file ? (dir_ / c.file).string() : dir_.string();
+    std::string path = c.file ? dir_ / c.file : dir_.Path().string();
     if (c.bytes)
-        path = Write(c.file, c.bytes);
+        path = dir_.Write(c.file, c.bytes);
     std::string error;
     EXPECT_EQ(CsvTable::Open(path, &error), nullptr);
     EXPECT_THAT(error, testing::StartsWith(path + " "));
@@ -132,11 +107,11 @@ TEST_F(CsvTableTest, CopyHoldsTheEditsAndTheRestAsItWas)
     edited.Store(1, 0, "10, more");
     edited.Store(0, 2, "Cyd");
     edited.Store(3, 2, "extra");
-    const std::string out = (dir_ / "copy.csv").string();
+    const std::string out = dir_ / "copy.csv";
     const csv::WriteResult result = table->SaveCopy(out, edited);
     ASSERT_TRUE(result.written) << result.error;
-    EXPECT_EQ(Read(out), "name,amount\r\nAda,\"10, more\"\r\nBob,2\r\nCyd,3,,extra");
-    EXPECT_EQ(Read(dir_ / "t.csv"), original) << "the input is never written";
+    EXPECT_EQ(dir_.Read(out), "name,amount\r\nAda,\"10, more\"\r\nBob,2\r\nCyd,3,,extra");
+    EXPECT_EQ(dir_.Read(dir_ / "t.csv"), original) << "the input is never written";
     EXPECT_FALSE(table->SaveCopy(out, edited).written) << "nor is a file that exists";
 }
 

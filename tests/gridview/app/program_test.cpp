@@ -1,6 +1,8 @@
 // The gridview program as make demo runs it: the headless tour writes a screenshot of the
 // desktop's size after each step and the log of notifications, and says where they are; a bad
 // command line or an unreadable file gets a message and an exit code, not a crash.
+#include "gridview/scratch_folder.h"
+
 #include "win16/host.h"
 
 #include <gmock/gmock.h>
@@ -8,10 +10,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -37,28 +37,16 @@ ProgramRun RunGridview(const std::string& arguments)
 
 class ProgramTest : public testing::Test {
 protected:
-    ProgramTest()
-        : dir_(std::filesystem::temp_directory_path() /
-               ("gridview_program_" + std::to_string(::getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        std::filesystem::remove_all(dir_);
-    }
-    ~ProgramTest() override { std::filesystem::remove_all(dir_); }
-
-    std::filesystem::path dir_;
+    gridview_test::ScratchFolder dir_;
 };
 
 TEST_F(ProgramTest, HeadlessTourWritesAScreenshotOfTheDesktopPerStepAndTheLog)
 {
-    const ProgramRun run = RunGridview("--headless --rows 1000 --out " + dir_.string());
+    const ProgramRun run = RunGridview("--headless --rows 1000 --out " + dir_.Path().string());
     ASSERT_EQ(run.exit_code, 0) << run.output;
-    EXPECT_THAT(run.output, testing::HasSubstr("screenshots are in " + dir_.string() + "/"));
+    EXPECT_THAT(run.output, testing::HasSubstr("screenshots are in " + dir_.Path().string() + "/"));
 
-    std::ifstream log_file(dir_ / "notifications.log");
-    std::stringstream log;
-    log << log_file.rdbuf();
-    const std::string text = log.str();
+    const std::string text = dir_.Read(dir_ / "notifications.log");
     int width = 0, height = 0;
     const auto size_at = text.find("desktop of ");
     ASSERT_NE(size_at, std::string::npos) << text;
@@ -74,7 +62,7 @@ TEST_F(ProgramTest, HeadlessTourWritesAScreenshotOfTheDesktopPerStepAndTheLog)
     int screenshots = 0;
     for (std::string name; std::getline(names >> std::ws, name, ',');) {
         ++screenshots;
-        const std::filesystem::path png = dir_ / name;
+        const std::string png = dir_ / name;
         const std::optional<win16::gdi::Image> image = win16::gdi::ReadPng(png.c_str());
         ASSERT_TRUE(image) << png << " is missing or not a PNG";
         EXPECT_EQ(image->width, width) << png;
@@ -106,7 +94,7 @@ class ProgramRefusalTest : public ProgramTest, public testing::WithParamInterfac
 TEST_P(ProgramRefusalTest, SaysWhyAndExitsWithItsCode)
 {
     const ProgramRun run =
-        RunGridview(std::string(GetParam().arguments) + " --out " + dir_.string());
+        RunGridview(std::string(GetParam().arguments) + " --out " + dir_.Path().string());
     EXPECT_EQ(run.exit_code, GetParam().exit_code) << run.output;
     EXPECT_THAT(run.output, testing::HasSubstr(GetParam().says));
 }

@@ -2,43 +2,20 @@
 // starts one, and files the test writes for it.
 #pragma once
 
+#include "gridview/scratch_folder.h"
 #include "gridview/session.h"
 
 #include "win16/harness.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace gridview_test {
 
 class SessionTest : public testing::Test {
 protected:
-    SessionTest()
-        : dir_(std::filesystem::temp_directory_path() /
-               ("gridview_session_" + std::to_string(::getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    ~SessionTest() override
-    {
-        session_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-
-    std::string WriteFile(const std::string& name, const std::string& bytes)
-    {
-        const std::filesystem::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-
     gridview::App& Start(const gridview::Options& options)
     {
         std::string error;
@@ -65,7 +42,7 @@ protected:
 
     harness::Desktop desktop_{640, 480};
     HINSTANCE app_instance_ = desktop_.CreateInstance("GRIDVIEW");
-    std::filesystem::path dir_;
+    gridview_test::ScratchFolder dir_;
     std::unique_ptr<gridview::Session> session_;
 };
 

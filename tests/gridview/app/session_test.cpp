@@ -22,7 +22,7 @@ TEST_F(SessionTest, GeneratedTableHasItsRowsAndTypedColumns)
 
 TEST_F(SessionTest, CsvRowsArriveAsTheGridPaintsAndMoves)
 {
-    const std::string path = WriteFile("rows.csv", [] {
+    const std::string path = dir_.Write("rows.csv", [] {
         std::string bytes = "n,square\n";
         for (int i = 0; i < 10000; ++i)
             bytes += std::to_string(i) + "," + std::to_string(i * i) + "\n";
@@ -49,7 +49,7 @@ TEST_F(SessionTest, CsvRowsArriveAsTheGridPaintsAndMoves)
 TEST_F(SessionTest, MalformedFileGetsOneMessageBoxNamingTheLine)
 {
     gridview::Options options;
-    options.csv_path = WriteFile("bad.csv", "a,b\n1,2\n\"x\"y,3\n4,5\n");
+    options.csv_path = dir_.Write("bad.csv", "a,b\n1,2\n\"x\"y,3\n4,5\n");
     Start(options);
     ASSERT_EQ(desktop_.MessageBoxes().size(), 1u);
     EXPECT_EQ(desktop_.MessageBoxes()[0].caption, "GridView");

@@ -3,13 +3,11 @@
 
 #include "gridview/csv/mapped_file.h"
 
+#include "gridview/scratch_folder.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,25 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuoteTest, testing::ValuesIn(kQuoteCases),
 
 class WriteCopyTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("gridview_writer_" + std::to_string(::getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    static std::string Read(const std::filesystem::path& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    std::filesystem::path dir_;
+    gridview_test::ScratchFolder dir_;
 };
 
 TEST_F(WriteCopyTest, KeepsUnchangedRecordsByteForByteAndJoinsReplacedOnes)
@@ -76,44 +56,39 @@ TEST_F(WriteCopyTest, KeepsUnchangedRecordsByteForByteAndJoinsReplacedOnes)
     index.Reach(100);
     const std::map<int64_t, std::vector<std::string>> replaced = {{1, {"Ada", "said \"no\""}},
                                                                   {3, {"Cy", "a,b"}}};
-    const std::string out = (dir_ / "copy.csv").string();
+    const std::string out = dir_ / "copy.csv";
     const csv::WriteResult result = csv::WriteCopy(index, out, [&](int64_t r) {
         const auto it = replaced.find(r);
         return it == replaced.end() ? nullptr : &it->second;
     });
     ASSERT_TRUE(result.written) << result.error;
-    EXPECT_EQ(Read(out), "name,note\r\nAda,\"said \"\"no\"\"\"\r\nBob,plain\nCy,\"a,b\"");
+    EXPECT_EQ(dir_.Read(out), "name,note\r\nAda,\"said \"\"no\"\"\"\r\nBob,plain\nCy,\"a,b\"");
 }
 
 TEST_F(WriteCopyTest, NeverWritesOverAnExistingFile)
 {
-    const std::filesystem::path out = dir_ / "exists.csv";
-    std::ofstream(out) << "precious";
+    const std::string out = dir_.Write("exists.csv", "precious");
     const std::string data = "a\n";
     csv::RecordIndex index(data);
     index.Reach(10);
-    const csv::WriteResult result =
-        csv::WriteCopy(index, out.string(), [](int64_t) { return nullptr; });
+    const csv::WriteResult result = csv::WriteCopy(index, out, [](int64_t) { return nullptr; });
     EXPECT_FALSE(result.written);
     EXPECT_NE(result.error.find("cannot create it"), std::string::npos) << result.error;
-    EXPECT_EQ(Read(out), "precious");
+    EXPECT_EQ(dir_.Read(out), "precious");
 }
 
 TEST_F(WriteCopyTest, MappedFileOpensRegularFilesOnly)
 {
-    const std::filesystem::path file = dir_ / "data.csv";
-    std::ofstream(file) << "a,b\n";
-    const csv::MappedFile mapped = csv::MappedFile::Open(file.string());
+    const csv::MappedFile mapped = csv::MappedFile::Open(dir_.Write("data.csv", "a,b\n"));
     ASSERT_TRUE(mapped.IsOpen()) << mapped.Error();
     EXPECT_EQ(mapped.Bytes(), "a,b\n");
 
-    std::ofstream(dir_ / "empty.csv").flush();
-    const csv::MappedFile empty = csv::MappedFile::Open((dir_ / "empty.csv").string());
+    const csv::MappedFile empty = csv::MappedFile::Open(dir_.Write("empty.csv", ""));
     EXPECT_TRUE(empty.IsOpen());
     EXPECT_TRUE(empty.Bytes().empty());
 
-    EXPECT_EQ(csv::MappedFile::Open(dir_.string()).Error(), "it is not a regular file");
-    const csv::MappedFile missing = csv::MappedFile::Open((dir_ / "missing.csv").string());
+    EXPECT_EQ(csv::MappedFile::Open(dir_.Path().string()).Error(), "it is not a regular file");
+    const csv::MappedFile missing = csv::MappedFile::Open(dir_ / "missing.csv");
     EXPECT_FALSE(missing.IsOpen());
     EXPECT_NE(missing.Error().find("cannot open it"), std::string::npos) << missing.Error();
 }
