@@ -19,6 +19,7 @@
 
 #include "gr1620.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,12 @@ struct App {
     HWND drop_bar{};
     win16::FarPtr<TBNOTIFY> notify;
     std::vector<std::string> dropped; // the drop grid's rows
+    int32_t chosen_first = -1;        // rows chosen in the row-heading bar, -1 for none
+    int32_t chosen_last = -1;
+    int32_t chosen_anchor = -1; // the row a Shift press extends the choice from
+    std::string status_note;    // what the status line says of a task, at its end
+    // Told of each row a best fit has measured (the tour takes a picture half way).
+    std::function<void(int32_t done, int32_t end)> best_fit_watcher;
 };
 
 } // namespace gridview

@@ -46,6 +46,9 @@ void SetUpDropGrid(const App& app)
     SendMessage(app.drop_grid, TBM_SETCOLCOUNT, 1, 0);
     SendMessage(app.drop_grid, TBM_SETCOLWIDTH, 0, kDropGridWidth);
     SendMessage(app.drop_grid, TBM_SETHORZLINES, 1, 0);
+    // Rows dragged from the table, and files from the shell.
+    SendMessage(app.drop_grid, TBM_SETACCEPTDROPS, 1, 0);
+    DragAcceptFiles(app.drop_grid, TRUE);
 }
 
 // Wide enough for the largest row number in the grid's font; a file's rows are not all known,

@@ -32,6 +32,10 @@ std::unique_ptr<GridModule> GridModule::Load(std::string* error)
     Find(library, "TB_CURRENCYTOSTRING", e.currency_to_string, &missing);
     Find(library, "TB_DATETOSTRING", e.date_to_string, &missing);
     Find(library, "TB_STARTCACHE", e.start_cache, &missing);
+    Find(library, "TB_REFRESHCACHE", e.refresh_cache, &missing);
+    Find(library, "TB_BESTFIT", e.best_fit, &missing);
+    Find(library, "TB_DRAGSTART", e.drag_start, &missing);
+    Find(library, "TB_REDRAWTABLE", e.redraw_table, &missing);
     if (!missing.empty()) {
         *error = "the grid module GR1620 lacks " + missing;
         return nullptr;

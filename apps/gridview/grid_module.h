@@ -15,6 +15,10 @@ struct GridExports {
     decltype(&TB_CURRENCYTOSTRING) currency_to_string = nullptr;
     decltype(&TB_DATETOSTRING) date_to_string = nullptr;
     decltype(&TB_STARTCACHE) start_cache = nullptr;
+    decltype(&TB_REFRESHCACHE) refresh_cache = nullptr;
+    decltype(&TB_BESTFIT) best_fit = nullptr;
+    decltype(&TB_DRAGSTART) drag_start = nullptr;
+    decltype(&TB_REDRAWTABLE) redraw_table = nullptr;
 };
 
 class GridModule {

@@ -4,9 +4,11 @@
 // loaded at run time, a main window and a message loop. Where a display is available it shows
 // its window there; on the headless desktop it plays the tour, writes the tour's screenshots
 // and the log of the notifications its main window received, and says where they are.
+#include "gridview/best_fit.h"
 #include "gridview/options.h"
 #include "gridview/session.h"
 #include "gridview/tour.h"
+#include "gridview/tour_input.h"
 
 #include "win16/host.h"
 #include "win16/module.h"
@@ -20,6 +22,9 @@
 namespace {
 
 constexpr WORD kHeapBytes = 1024;
+// The tour's screen: a Super VGA display of the time, roomier than the default 640 x 480.
+constexpr int16_t kTourWidth = 800;
+constexpr int16_t kTourHeight = 600;
 
 // The error in a message box, as the program's user sees it, and on the console.
 int Fail(const std::string& text)
@@ -63,6 +68,8 @@ int PlayTour(const gridview::Options& options, HINSTANCE instance)
         gridview::Session::Start(instance, options, log_path, &error);
     if (!session)
         return Fail(error);
+    gridview::RunUntilIdle(); // the first paint brings the first screen's rows
+    gridview::BestFitVisibleRows(session->app());
     const gridview::TourResult tour = gridview::PlayTour(session->app(), options.out_dir);
     CloseAndRunMessageLoop(session->app().main);
     const long notifications = session->app().log->Lines();
@@ -94,5 +101,6 @@ int main(int argc, char** argv)
     }
     if (!options->headless)
         ReportDisplay();
+    win16::user::StartHeadlessDesktop(kTourWidth, kTourHeight);
     return PlayTour(*options, win16::CreateApplicationInstance("GRIDVIEW", kHeapBytes));
 }

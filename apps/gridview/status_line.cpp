@@ -23,7 +23,9 @@ std::string StatusText(const App& app)
         text += "   " + app.table.ColumnAt(col).title;
     if (const std::size_t edits = app.table.EditCount(); edits > 0)
         text += "   " + Grouped(static_cast<int64_t>(edits)) + (edits == 1 ? " edit" : " edits");
-    if (app.csv)
+    if (!app.status_note.empty())
+        text += "   " + app.status_note;
+    else if (app.csv)
         text += "   F2 saves the edits to a new file";
     return text;
 }

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace gridview {
 namespace {
@@ -62,36 +64,108 @@ POINT ColumnBoundary(const App& app, int16_t col)
     return pt;
 }
 
+// The middle of a row's heading in the row-heading bar, on the screen.
+POINT RowHeading(const App& app, int32_t row)
+{
+    const int32_t top = SendMessage(app.table_grid, TBM_GETTOPROW, 0, 0);
+    const int32_t height = SendMessage(app.table_grid, TBM_GETROWHEIGHT, 0, 0);
+    RECT client;
+    GetClientRect(app.row_bar, &client);
+    POINT pt{static_cast<int16_t>(client.right / 2),
+             static_cast<int16_t>((row - top) * height + height / 2)};
+    ClientToScreen(app.row_bar, &pt);
+    return pt;
+}
+
+POINT MiddleOf(HWND hwnd)
+{
+    RECT client;
+    GetClientRect(hwnd, &client);
+    POINT pt{static_cast<int16_t>(client.right / 2), static_cast<int16_t>(client.bottom / 2)};
+    ClientToScreen(hwnd, &pt);
+    return pt;
+}
+
+// One run of the tour: the screenshots it has taken, numbered in order.
+class Tour {
+public:
+    Tour(App& app, std::string out_dir) : app_(app), out_dir_(std::move(out_dir)) {}
+
+    App& app() { return app_; }
+    TourResult& result() { return result_; }
+
+    // Writes the screen as NN-name.png; false when it cannot.
+    bool Shoot(const std::string& name)
+    {
+        char file[96];
+        std::snprintf(file, sizeof file, "%02zu-%s.png", result_.screenshots.size() + 1,
+                      name.c_str());
+        const std::string path = out_dir_ + "/" + file;
+        if (!win16::gdi::WritePng(win16::gdi::CaptureScreen(), path.c_str())) {
+            result_.error = "cannot write " + path;
+            return false;
+        }
+        if (app_.log)
+            app_.log->Note(std::string("screenshot ") + file);
+        result_.screenshots.push_back(path);
+        return true;
+    }
+
+private:
+    App& app_;
+    std::string out_dir_;
+    TourResult result_;
+};
+
 struct Step {
     const char* name;
-    const char* what; // for the log and the console
-    std::function<void(App&, TourInput&)> script;
+    const char* what; // for the log
+    std::function<void(Tour&, TourInput&)> script;
 };
 
 std::vector<Step> Steps()
 {
     return {
-        {"start", "the table as it opens", [](App&, TourInput&) {}},
+        {"start", "the table as it opens, its columns fitted to the first rows",
+         [](Tour&, TourInput&) {}},
         {"scroll-arrow", "the down arrow held for 700 ms",
-         [](App& app, TourInput& in) {
-             const POINT arrow = VerticalBar(app.table_grid).DownArrow();
+         [](Tour& t, TourInput& in) {
+             const POINT arrow = VerticalBar(t.app().table_grid).DownArrow();
              in.Press(arrow).Wait(700).Release(arrow);
          }},
         {"scroll-thumb", "the thumb dragged down by 60 pixels",
-         [](App& app, TourInput& in) {
-             const POINT thumb = VerticalBar(app.table_grid).Thumb();
+         [](Tour& t, TourInput& in) {
+             const POINT thumb = VerticalBar(t.app().table_grid).Thumb();
              in.Drag(thumb, {thumb.x, static_cast<int16_t>(thumb.y + 60)});
          }},
-        {"page-down", "Page Down", [](App&, TourInput& in) { in.Key(VK_NEXT); }},
-        {"near-last-row", "the thumb dragged to the end of the bar",
-         [](App& app, TourInput& in) {
-             const VerticalBar bar(app.table_grid);
-             in.Drag(bar.Thumb(), bar.Bottom());
-         }},
+        {"page-down", "Page Down", [](Tour&, TourInput& in) { in.Key(VK_NEXT); }},
+        {"last-row", "End: the last row", [](Tour&, TourInput& in) { in.Key(VK_END); }},
         {"resize-column", "the Name column widened by 40 pixels in the column-heading bar",
-         [](App& app, TourInput& in) {
-             const POINT boundary = ColumnBoundary(app, 1);
+         [](Tour& t, TourInput& in) {
+             const POINT boundary = ColumnBoundary(t.app(), 1);
              in.Drag(boundary, {static_cast<int16_t>(boundary.x + 40), boundary.y});
+         }},
+        {"best-fit", "F3: best fit of the visible rows, with a picture half way",
+         [](Tour& t, TourInput& in) {
+             t.app().best_fit_watcher = [&t, taken = false](int32_t done, int32_t end) mutable {
+                 if (!taken && 2 * done >= end)
+                     taken = t.Shoot("best-fit-half-way");
+             };
+             in.Key(VK_F3);
+         }},
+        {"drag-rows", "two rows chosen in the row-heading bar and dragged to the drop grid",
+         [](Tour& t, TourInput& in) {
+             App& app = t.app();
+             const int32_t top = SendMessage(app.table_grid, TBM_GETTOPROW, 0, 0);
+             const POINT first = RowHeading(app, top + 2);
+             in.Click(first).KeyDown(VK_SHIFT).Click(RowHeading(app, top + 3)).KeyUp(VK_SHIFT);
+             in.Drag(first, MiddleOf(app.drop_grid));
+         }},
+        {"drop-files", "the tour's first two screenshots dropped on the drop grid",
+         [](Tour& t, TourInput&) {
+             const std::vector<std::string> files(t.result().screenshots.begin(),
+                                                  t.result().screenshots.begin() + 2);
+             win16::shell::DropFiles(MiddleOf(t.app().drop_grid), files);
          }},
     };
 }
@@ -100,32 +174,27 @@ std::vector<Step> Steps()
 
 TourResult PlayTour(App& app, const std::string& out_dir)
 {
-    TourResult result;
+    Tour tour(app, out_dir);
     if (app.log)
         app.log->Note("tour on a desktop of " + std::to_string(GetSystemMetrics(SM_CXSCREEN)) +
                       " x " + std::to_string(GetSystemMetrics(SM_CYSCREEN)));
     int number = 0;
     for (const Step& step : Steps()) {
-        ++number;
         if (app.log)
-            app.log->Note(std::string("tour step ") + std::to_string(number) + ", " + step.name +
-                          ": " + step.what);
+            app.log->Note("tour step " + std::to_string(++number) + ", " + step.name + ": " +
+                          step.what);
         TourInput input;
-        step.script(app, input);
-        if (!input.Play()) {
-            result.error = "the desktop has a display: it takes no scripted input";
-            return result;
+        step.script(tour, input);
+        const bool played = input.Play();
+        app.best_fit_watcher = nullptr;
+        if (!played) {
+            tour.result().error = "the desktop has a display: it takes no scripted input";
+            break;
         }
-        char file[64];
-        std::snprintf(file, sizeof file, "%02d-%s.png", number, step.name);
-        const std::string path = out_dir + "/" + file;
-        if (!win16::gdi::WritePng(win16::gdi::CaptureScreen(), path.c_str())) {
-            result.error = "cannot write " + path;
-            return result;
-        }
-        result.screenshots.push_back(path);
+        if (!tour.result().error.empty() || !tour.Shoot(step.name))
+            break;
     }
-    return result;
+    return tour.result();
 }
 
 } // namespace gridview

@@ -67,8 +67,7 @@ TEST_F(ProgramTest, HeadlessTourWritesAScreenshotOfTheDesktopPerStepAndTheLog)
         ASSERT_TRUE(image) << png << " is missing or not a PNG";
         EXPECT_EQ(image->width, width) << png;
         EXPECT_EQ(image->height, height) << png;
-        const std::string step = name.substr(3, name.size() - 7); // "01-start.png": start
-        EXPECT_THAT(text, testing::HasSubstr(", " + step + ":")) << "the log notes the step";
+        EXPECT_THAT(text, testing::HasSubstr("screenshot " + name)) << "the log notes it";
     }
     EXPECT_GE(screenshots, 5);
 }

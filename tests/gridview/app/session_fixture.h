@@ -29,12 +29,6 @@ protected:
     {
         return SendMessage(session_->app().table_grid, TBM_GETROWCOUNT, 0, 0);
     }
-    // The table grid's record, read as an application reads it.
-    const TABLEREC& Record() const
-    {
-        return *win16::FarPtr<TABLEREC>(
-            AsDword(SendMessage(session_->app().table_grid, WM_USER, TBQ_RECORD, 0)));
-    }
     int32_t VisibleRows() const
     {
         return SendMessage(session_->app().table_grid, TBM_GETVISIBLEROWS, 0, 0);

@@ -39,7 +39,7 @@ TEST_F(SessionTest, CsvRowsArriveAsTheGridPaintsAndMoves)
 
     desktop_.Key(VK_NEXT);
     desktop_.Key(VK_NEXT);
-    const int32_t current = Record().lCurRow;
+    const int32_t current = SendMessage(app.table_grid, TBM_GETCURROW, 0, 0);
     EXPECT_EQ(current, 2 * visible) << "each Page Down found the rows it moved onto";
     EXPECT_GT(GridRows(), current);
     EXPECT_LE(app.csv->KnownRows(), current + 2);
