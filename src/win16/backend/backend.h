@@ -86,8 +86,12 @@ public:
         return default_answer;
     }
 
+    // Whether USER shows message boxes as real modal windows rather than asking ShowMessageBox.
+    virtual bool DrawsMessageBoxes() const { return HasDisplay(); }
+
     // The display. Without one, none of these is ever called.
     virtual bool HasDisplay() const { return false; }
+    virtual void Beep() {}
     virtual void Present(const Frame& /*frame*/) {}
     // The cursor changed; null hides it.
     virtual void ShowCursor(const CursorImage* /*image*/) {}

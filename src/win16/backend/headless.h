@@ -15,7 +15,9 @@
 #include "win16/backend/clock.h"
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace win16::backend {
@@ -49,6 +51,18 @@ public:
     void AdvanceTo(DWORD t);
     void SetModalLoopLimit(DWORD ms) { modal_limit_ = ms; }
 
+    // USER draws message boxes as real modal windows, which the script then answers, instead of
+    // asking ShowMessageBox.
+    void SetDrawsMessageBoxes(bool draws) { draws_message_boxes_ = draws; }
+    bool DrawsMessageBoxes() const override { return draws_message_boxes_; }
+    // The desktop takes this size at USER's next look at the queue, as a display's window
+    // resized by the user makes it.
+    void RequestDesktopResize(SIZE size) { resize_ = size; }
+    std::optional<SIZE> TakeDesktopResize() override
+    {
+        return std::exchange(resize_, std::nullopt);
+    }
+
     // Boxes are answered with the queued answers first, then with their default buttons.
     const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
     void QueueAnswer(int16_t id) { answers_.push_back(id); }
@@ -59,6 +73,8 @@ private:
     DWORD modal_limit_ = kDefaultModalLoopLimit;
     DWORD quiet_ms_ = 0;   // polled empty with nothing at all ahead
     DWORD starved_ms_ = 0; // polled empty with no input ahead
+    bool draws_message_boxes_ = false;
+    std::optional<SIZE> resize_;
     std::vector<MessageBoxRecord> boxes_;
     std::deque<int16_t> answers_;
 };

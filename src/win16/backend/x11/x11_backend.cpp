@@ -189,6 +189,12 @@ void X11Backend::Refresh(const RECT& rc)
     image_->Finish();
 }
 
+void X11Backend::Beep()
+{
+    XBell(display_, 0);
+    XFlush(display_);
+}
+
 void X11Backend::ShowCursor(const CursorImage* image)
 {
     const Cursor made = MakeCursor(display_, window_, image);

@@ -1,5 +1,7 @@
 #include "win16/backend/x11/x11_clipboard.h"
 
+#include "win16/backend/utf8.h"
+
 #include <X11/Xatom.h>
 
 #include <poll.h>
@@ -19,39 +21,13 @@ Bool IsNotifyFor(Display*, XEvent* event, XPointer window)
            event->xselection.requestor == *reinterpret_cast<Window*>(window);
 }
 
-// The UTF-8 sequence of one code point from `s` at `i`, advancing `i`; U+FFFD for a bad one.
-char32_t NextCodePoint(const std::string& s, std::size_t& i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i++);
-    if (lead < 0x80)
-        return lead;
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0)
-        return 0xFFFD;
-    char32_t cp = lead & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (byte(i) & 0xC0) != 0x80)
-            return 0xFFFD;
-        cp = (cp << 6) | (byte(i++) & 0x3F);
-    }
-    return cp;
-}
-
 } // namespace
 
 std::string Utf8FromLatin1(const std::string& latin1)
 {
     std::string out;
-    for (const char c : latin1) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            out += c;
-        } else {
-            out += static_cast<char>(0xC0 | (b >> 6));
-            out += static_cast<char>(0x80 | (b & 0x3F));
-        }
-    }
+    for (const char c : latin1)
+        AppendUtf8(out, static_cast<unsigned char>(c));
     return out;
 }
 
@@ -59,8 +35,8 @@ std::string Latin1FromUtf8(const std::string& utf8)
 {
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t cp = NextCodePoint(utf8, i);
-        out += cp < 0x100 ? static_cast<char>(cp) : '?';
+        const char32_t c = DecodeUtf8(utf8, i);
+        out += c < 0x100 ? static_cast<char>(c) : '?';
     }
     return out;
 }

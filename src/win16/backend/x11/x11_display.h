@@ -27,6 +27,7 @@ public:
     void MessageRetrieved() override {}
 
     bool HasDisplay() const override { return true; }
+    void Beep() override;
     void Present(const Frame& frame) override;
     void ShowCursor(const CursorImage* image) override;
     std::optional<SIZE> TakeDesktopResize() override;
