@@ -119,10 +119,15 @@ LRESULT OnWindowPosChanged(HWND hwnd, LPARAM lParam)
     return 0;
 }
 
+// The window activated takes the focus; an icon takes none, and the window that had it loses it.
 LRESULT OnActivate(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
-    if (wParam != WA_INACTIVE && HIWORD(AsDword(lParam)) == 0 && ActivationSetsFocus(hwnd))
+    if (wParam == WA_INACTIVE || !ActivationSetsFocus(hwnd))
+        return 0;
+    if (HIWORD(AsDword(lParam)) == 0)
         SetFocus(hwnd);
+    else if (!IsSelfOrDescendant(hwnd, GetFocus()))
+        SetFocus(HWND{});
     return 0;
 }
 
