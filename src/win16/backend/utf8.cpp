@@ -44,4 +44,22 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
+std::string Utf8FromLatin1(std::string_view latin1)
+{
+    std::string out;
+    for (const char c : latin1)
+        AppendUtf8(out, static_cast<unsigned char>(c));
+    return out;
+}
+
+std::string Latin1FromUtf8(std::string_view utf8)
+{
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = DecodeUtf8(utf8, i);
+        out += c < 0x100 ? static_cast<char>(c) : '?';
+    }
+    return out;
+}
+
 } // namespace win16::backend

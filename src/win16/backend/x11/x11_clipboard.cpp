@@ -23,24 +23,6 @@ Bool IsNotifyFor(Display*, XEvent* event, XPointer window)
 
 } // namespace
 
-std::string Utf8FromLatin1(const std::string& latin1)
-{
-    std::string out;
-    for (const char c : latin1)
-        AppendUtf8(out, static_cast<unsigned char>(c));
-    return out;
-}
-
-std::string Latin1FromUtf8(const std::string& utf8)
-{
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t c = DecodeUtf8(utf8, i);
-        out += c < 0x100 ? static_cast<char>(c) : '?';
-    }
-    return out;
-}
-
 ClipboardBridge::ClipboardBridge(Display* display, Window window)
     : display_(display), window_(window), clipboard_(XInternAtom(display, "CLIPBOARD", False)),
       targets_(XInternAtom(display, "TARGETS", False)),

@@ -38,8 +38,4 @@ private:
     bool taken_any_ = false;
 };
 
-// Latin-1 (ISO 8859-1) and UTF-8, both ways; characters Latin-1 lacks become '?'.
-std::string Utf8FromLatin1(const std::string& latin1);
-std::string Latin1FromUtf8(const std::string& utf8);
-
 } // namespace win16::backend::x11
