@@ -31,14 +31,6 @@ protected:
         return hwnd_;
     }
     COLORREF At(int16_t x, int16_t y) const { return desktop_.Pixel(x, y); }
-    // The WM_SYSCOMMAND codes the window received.
-    std::vector<WPARAM> Commands(const harness::MessageSpy& spy) const
-    {
-        std::vector<WPARAM> out;
-        for (const harness::SpiedMessage& m : spy.Of(WM_SYSCOMMAND))
-            out.push_back(m.wParam);
-        return out;
-    }
 
     HWND hwnd_{};
 };
@@ -169,7 +161,7 @@ TEST_F(CaptionTest, ReleaseOnTheMinimizeBoxMinimizes)
     Window();
     harness::MessageSpy spy(hwnd_);
     desktop_.Click(kMinimize);
-    EXPECT_THAT(Commands(spy), ElementsAre(SC_MINIMIZE));
+    EXPECT_THAT(SysCommands(spy), ElementsAre(SC_MINIMIZE));
     EXPECT_EQ(spy.Of(WM_SYSCOMMAND)[0].lParam, MakePointLParam(kMinimize.x, kMinimize.y));
     EXPECT_TRUE(IsIconic(hwnd_));
 }
@@ -181,7 +173,7 @@ TEST_F(CaptionTest, MaximizeBoxMaximizesAndTheRestoreBoxRestores)
     desktop_.Click(kMaximize);
     EXPECT_TRUE(IsZoomed(hwnd_));
     desktop_.Click({630, 5});
-    EXPECT_THAT(Commands(spy), ElementsAre(SC_MAXIMIZE, SC_RESTORE));
+    EXPECT_THAT(SysCommands(spy), ElementsAre(SC_MAXIMIZE, SC_RESTORE));
     EXPECT_FALSE(IsZoomed(hwnd_));
     EXPECT_EQ(WindowRect(hwnd_), (RECT{100, 100, 300, 200}));
 }
@@ -195,8 +187,8 @@ TEST_F(CaptionTest, DoubleClickOnTheCaptionMaximizesAndRestores)
     desktop_.Advance(1000);
     desktop_.DoubleClick({320, 10});
     EXPECT_FALSE(IsZoomed(hwnd_));
-    EXPECT_EQ(Commands(spy), (std::vector<WPARAM>{SC_MOVE | HTCAPTION, SC_MAXIMIZE,
-                                                  SC_MOVE | HTCAPTION, SC_RESTORE}))
+    EXPECT_EQ(SysCommands(spy), (std::vector<WPARAM>{SC_MOVE | HTCAPTION, SC_MAXIMIZE,
+                                                     SC_MOVE | HTCAPTION, SC_RESTORE}))
         << "each first click starts a move that goes nowhere";
 }
 
@@ -214,7 +206,7 @@ TEST_F(CaptionTest, DoubleClickOnTheSystemMenuBoxCloses)
     harness::MessageSpy spy(hwnd_);
     desktop_.DoubleClick(kSystemMenu);
     EXPECT_FALSE(IsWindow(hwnd_));
-    EXPECT_THAT(Commands(spy), ElementsAre(SC_CLOSE));
+    EXPECT_THAT(SysCommands(spy), ElementsAre(SC_CLOSE));
     EXPECT_EQ(spy.Count(WM_CLOSE), 1u);
 }
 
@@ -235,7 +227,7 @@ TEST_F(CaptionTest, AltF4ClosesTheTopLevelWindowOfTheFocus)
     SetFocus(child);
     harness::MessageSpy spy(hwnd_);
     desktop_.Play(Script().KeyDown(VK_MENU).Key(VK_F4).KeyUp(VK_MENU));
-    EXPECT_THAT(Commands(spy), ElementsAre(SC_CLOSE));
+    EXPECT_THAT(SysCommands(spy), ElementsAre(SC_CLOSE));
     EXPECT_FALSE(IsWindow(hwnd_));
 }
 

@@ -136,6 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [](HWND) { return Script().KeyDown(VK_MENU).Key(VK_F4).KeyUp(VK_MENU); }, IDOK}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
+TEST_F(MessageBoxWindowTest, AnswerScheduledBeforeTheBoxComesUpReachesIt)
+{
+    desktop_.Schedule(Script().Wait(20).Key(VK_RETURN));
+    EXPECT_EQ(MessageBox(owner_, "Save the changes?", "Viewer", MB_YESNO), IDYES);
+}
+
 TEST_F(MessageBoxWindowTest, IconIsDrawnBesideTheTextAndLongTextIsBrokenIntoLines)
 {
     RECT one_line{};

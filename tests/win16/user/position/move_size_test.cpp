@@ -33,14 +33,6 @@ protected:
         desktop_.Pump();
     }
 
-    std::vector<WPARAM> Commands(const harness::MessageSpy& spy) const
-    {
-        std::vector<WPARAM> out;
-        for (const harness::SpiedMessage& m : spy.Of(WM_SYSCOMMAND))
-            out.push_back(m.wParam);
-        return out;
-    }
-
     HWND hwnd_{};
     std::optional<std::pair<POINT, POINT>> limits_;
 };
@@ -50,7 +42,7 @@ TEST_F(MoveSizeTest, DraggingTheCaptionMovesTheWindowOnceAtTheRelease)
     harness::MessageSpy spy(hwnd_);
     desktop_.Drag(kCaption, {230, 140});
     EXPECT_EQ(WindowRect(hwnd_), (RECT{150, 130, 350, 230}));
-    EXPECT_THAT(Commands(spy), ElementsAre(SC_MOVE | HTCAPTION));
+    EXPECT_THAT(SysCommands(spy), ElementsAre(SC_MOVE | HTCAPTION));
     EXPECT_EQ(spy.Of(WM_SYSCOMMAND)[0].lParam, MakePointLParam(kCaption.x, kCaption.y));
     EXPECT_EQ(spy.Count(WM_WINDOWPOSCHANGING), 1u) << "the window moves when the drag ends";
     EXPECT_EQ(spy.Count(WM_MOVE), 1u);
@@ -122,7 +114,7 @@ TEST_P(SizeEdgeTest, DraggingTheFrameMovesTheEdgesItHolds)
     harness::MessageSpy spy(hwnd_);
     desktop_.Drag(c.press,
                   {static_cast<int16_t>(c.press.x + 20), static_cast<int16_t>(c.press.y + 10)});
-    EXPECT_THAT(Commands(spy), ElementsAre(c.command));
+    EXPECT_THAT(SysCommands(spy), ElementsAre(c.command));
     EXPECT_EQ(WindowRect(hwnd_), c.sized);
     EXPECT_EQ(spy.Count(WM_SIZE), 1u);
 }
