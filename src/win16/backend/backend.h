@@ -95,6 +95,9 @@ public:
     virtual void Present(const Frame& /*frame*/) {}
     // The cursor changed; null hides it.
     virtual void ShowCursor(const CursorImage* /*image*/) {}
+    // The platform put the cursor at a screen point (SetCursorPos): the device's pointer goes
+    // there, without a move of the mouse to report.
+    virtual void MoveCursor(POINT /*pt*/) {}
     // The size the desktop should take now, once after each change the device reports.
     virtual std::optional<SIZE> TakeDesktopResize() { return std::nullopt; }
     // Whether the user asked to end the session (closed the display's window) since last asked.

@@ -205,6 +205,14 @@ void X11Backend::ShowCursor(const CursorImage* image)
     XFlush(display_);
 }
 
+void X11Backend::MoveCursor(POINT pt)
+{
+    XWarpPointer(display_, None, window_, 0, 0, 0, 0, pt.x, pt.y);
+    XFlush(display_);
+    warped_to_ = pt;
+    mouse_ = pt;
+}
+
 std::optional<SIZE> X11Backend::TakeDesktopResize()
 {
     ReadEvents();

@@ -30,6 +30,7 @@ public:
     void Beep() override;
     void Present(const Frame& frame) override;
     void ShowCursor(const CursorImage* image) override;
+    void MoveCursor(POINT pt) override;
     std::optional<SIZE> TakeDesktopResize() override;
     bool TakeEndSessionRequest() override;
     void PublishClipboardText(const std::string& text) override;
@@ -40,6 +41,7 @@ private:
     void ReadEvents();
     void Translate(XEvent& event);
     void OnKey(XKeyEvent& event, bool press);
+    void OnMotion(const XMotionEvent& event);
     void OnButton(const XButtonEvent& event, bool press);
     void ReleaseHeldKeys();
     void Push(HardwareEvent::Kind kind, BYTE vk, int x, int y, int16_t wheel = 0);
@@ -62,6 +64,7 @@ private:
     bool detectable_repeat_ = false;
     Time last_time_ = CurrentTime; // of the last event with a time, for the selection
     POINT mouse_{};
+    std::optional<POINT> warped_to_; // the motion the last MoveCursor makes is not the mouse's
     std::deque<HardwareEvent> input_;
     std::array<bool, 256> held_{}; // keys down as reported
 };

@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace win16::backend::x11 {
 namespace {
@@ -49,9 +50,7 @@ void X11Backend::Translate(XEvent& event)
     case KeyRelease: OnKey(event.xkey, false); break;
     case ButtonPress: OnButton(event.xbutton, true); break;
     case ButtonRelease: OnButton(event.xbutton, false); break;
-    case MotionNotify:
-        Push(HardwareEvent::Kind::MouseMove, 0, event.xmotion.x, event.xmotion.y);
-        break;
+    case MotionNotify: OnMotion(event.xmotion); break;
     case FocusOut: ReleaseHeldKeys(); break;
     case Expose:
         Refresh({ToScreen(event.xexpose.x), ToScreen(event.xexpose.y),
@@ -97,6 +96,14 @@ void X11Backend::OnKey(XKeyEvent& event, bool press)
         return;
     held_[vk] = press;
     Push(press ? HardwareEvent::Kind::KeyDown : HardwareEvent::Kind::KeyUp, vk, mouse_.x, mouse_.y);
+}
+
+void X11Backend::OnMotion(const XMotionEvent& event)
+{
+    const POINT pt{ToScreen(event.x), ToScreen(event.y)};
+    if (std::exchange(warped_to_, std::nullopt) == pt)
+        return;
+    Push(HardwareEvent::Kind::MouseMove, 0, event.x, event.y);
 }
 
 void X11Backend::OnButton(const XButtonEvent& event, bool press)

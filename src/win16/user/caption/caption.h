@@ -48,4 +48,9 @@ void TrackCaptionBox(HWND hwnd, int16_t hit);
 // The box being held down, if it is one of this window's and the pointer is on it.
 int16_t PressedCaptionBox(HWND hwnd);
 
+// The system menu of a WS_SYSMENU window (system_menu.cpp): opened by a press that is still
+// held, by a click that is over, or from the keyboard.
+enum class MenuOpening { ByPress, ByClick, ByKey };
+void TrackSystemMenu(HWND hwnd, MenuOpening opening);
+
 } // namespace win16::user

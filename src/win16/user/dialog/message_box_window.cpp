@@ -178,17 +178,6 @@ LRESULT BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-void RegisterBoxClass()
-{
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS | CS_SAVEBITS;
-    wc.lpfnWndProc = BoxProc;
-    wc.hCursor = LoadCursor(HINSTANCE{}, IDC_ARROW);
-    wc.hbrBackground = SysColorBrushValue(COLOR_WINDOW);
-    wc.lpszClassName = kClassName;
-    RegisterSystemClass(wc);
-}
-
 // The text's rectangle, measured with the system font, no wider than half the screen.
 RECT MeasureText(const std::string& text, int16_t left)
 {
@@ -219,7 +208,7 @@ std::vector<HWND> DisableOthers(HWND owner, UINT type)
 
 HWND CreateBox(OpenBox& box, HWND owner, const char* caption, int16_t default_answer)
 {
-    RegisterBoxClass();
+    RegisterPopupClass(kClassName, BoxProc, COLOR_WINDOW);
     const int16_t text_left = HasIcon(box.type) ? kMargin * 2 + kIconSize : kMargin;
     box.text_rect = MeasureText(box.text, text_left);
     const ButtonSet& set = ButtonsOf(box.type);

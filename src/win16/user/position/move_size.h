@@ -13,7 +13,8 @@ namespace win16::user {
 // command from the keyboard, which names no edge and sizes the bottom right corner, pressing it
 // or Return) puts the window where the rectangle is, with SetWindowPos; Escape leaves it where
 // it was. Other messages are dispatched meanwhile, with the rectangle taken off the screen while
-// they are. A maximized window is neither moved nor sized, an icon only moved.
+// they are. A maximized window is neither moved nor sized, an icon only moved; a click on an
+// icon that moves nothing opens its system menu.
 void TrackMoveSize(HWND hwnd, WPARAM command, POINT start);
 // The cursor a hit code of the sizing frame shows (IDC_SIZEWE, IDC_SIZENS, IDC_SIZENWSE,
 // IDC_SIZENESW), IDC_ARROW for any other.

@@ -1,6 +1,7 @@
 #include "win16/user/position/move_size.h"
 
 #include "win16/gdi.h"
+#include "win16/user/caption/caption.h"
 #include "win16/user/input/capture_loop.h"
 #include "win16/user/position/geometry_questions.h"
 #include "win16/user/position/nonclient_area.h"
@@ -60,6 +61,8 @@ public:
             ReleaseCapture();
         if (accepted && box_ != from_)
             Apply();
+        else if (accepted && !from_keyboard && IsIconic(hwnd_))
+            TrackSystemMenu(hwnd_, MenuOpening::ByClick); // a click on an icon
     }
 
 private:

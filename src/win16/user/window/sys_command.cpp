@@ -34,6 +34,10 @@ LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit_word, LPARAM lParam)
     case HTVSCROLL:
     case HTHSCROLL: TrackScrollBar(hwnd, hit, PointOf(lParam)); break;
     case HTCAPTION: Command(hwnd, SC_MOVE | HTCAPTION, lParam); break;
+    case HTSYSMENU:
+        if (HasStyle(hwnd, WS_SYSMENU))
+            Command(hwnd, SC_MOUSEMENU | HTSYSMENU, lParam);
+        break;
     case HTREDUCE:
     case HTZOOM: TrackCaptionBox(hwnd, hit); break;
     default:
@@ -69,6 +73,11 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM command, LPARAM lParam)
     case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
     case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); break;
     case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
+    case SC_MOUSEMENU: TrackSystemMenu(hwnd, MenuOpening::ByPress); break;
+    case SC_KEYMENU:
+        if (LOWORD(AsDword(lParam)) == ' ')
+            TrackSystemMenu(hwnd, MenuOpening::ByKey);
+        break;
     case SC_CLOSE: {
         const Window* w = LookupWindow(hwnd);
         if (w && !(w->class_->style_ & CS_NOCLOSE))
@@ -77,6 +86,14 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM command, LPARAM lParam)
     }
     default: break;
     }
+    return 0;
+}
+
+LRESULT OnSysChar(HWND hwnd, WPARAM ch, LPARAM lParam)
+{
+    const bool alt = (AsDword(lParam) & (DWORD{1} << 29)) != 0;
+    if (ch == ' ' && alt)
+        Command(TopLevelOf(hwnd), SC_KEYMENU, ' ');
     return 0;
 }
 

@@ -206,7 +206,8 @@ TEST_F(CaptionTest, DoubleClickOnTheSystemMenuBoxCloses)
     harness::MessageSpy spy(hwnd_);
     desktop_.DoubleClick(kSystemMenu);
     EXPECT_FALSE(IsWindow(hwnd_));
-    EXPECT_THAT(SysCommands(spy), ElementsAre(SC_CLOSE));
+    EXPECT_THAT(SysCommands(spy), ElementsAre(SC_MOUSEMENU | HTSYSMENU, SC_CLOSE))
+        << "the first click opens the system menu, the second chooses Close";
     EXPECT_EQ(spy.Count(WM_CLOSE), 1u);
 }
 
