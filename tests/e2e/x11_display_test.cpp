@@ -21,10 +21,13 @@ constexpr auto kSettle = std::chrono::seconds(5);
 constexpr auto kProgramEnd = std::chrono::seconds(5);
 constexpr char kTyped[] = "hello x11";
 
-enum class Steps { Shown, Typed, Moved };
+enum class Steps { Shown, Typed, Moved, Resized };
+
+constexpr int16_t kResizedWidth = 400;
+constexpr int16_t kResizedHeight = 260;
 
 // The headless desktop after the steps: the form shown; then a click in the edit, the text typed
-// and a click on the button; then the form dragged by its caption.
+// and a click on the button; then the form dragged by its caption; then the display resized.
 Image HeadlessRendering(Steps steps)
 {
     harness::Desktop desktop(e2e::kDesktopWidth, e2e::kDesktopHeight);
@@ -37,8 +40,10 @@ Image HeadlessRendering(Steps steps)
         desktop.Type(kTyped);
         desktop.Click(e2e::kButtonPoint);
     }
-    if (steps == Steps::Moved)
+    if (steps == Steps::Moved || steps == Steps::Resized)
         desktop.Drag(e2e::kCaptionPoint, e2e::kMovedCaptionPoint);
+    if (steps == Steps::Resized)
+        desktop.ResizeDisplay(kResizedWidth, kResizedHeight);
     Image image = win16::gdi::CaptureScreen();
     DestroyWindow(form);
     e2e::UnregisterForm(app);
@@ -89,10 +94,15 @@ protected:
         ASSERT_EQ(result.status, 0) << argv[0] << " " << argv[1] << " failed";
     }
 
+    // The root window, or once it is known the program's window.
     std::optional<Image> DumpScreen(std::string* why)
     {
-        const e2e::ToolResult dump =
-            e2e::RunTool({XWD_PROGRAM, "-root", "-silent"}, server_->Display());
+        std::vector<std::string> argv = {XWD_PROGRAM, "-silent"};
+        if (window_.empty())
+            argv.emplace_back("-root");
+        else
+            argv.insert(argv.end(), {"-id", window_});
+        const e2e::ToolResult dump = e2e::RunTool(argv, server_->Display());
         if (dump.status != 0) {
             *why = "xwd failed";
             return std::nullopt;
@@ -124,6 +134,7 @@ protected:
     }
 
     std::unique_ptr<e2e::XServer> server_;
+    std::string window_;
 };
 
 TEST_P(X11DisplayTest, ShowsTakesInputAndEndsAsTheHeadlessDesktop)
@@ -131,8 +142,10 @@ TEST_P(X11DisplayTest, ShowsTakesInputAndEndsAsTheHeadlessDesktop)
     const Image shown = HeadlessRendering(Steps::Shown);
     const Image typed = HeadlessRendering(Steps::Typed);
     const Image moved = HeadlessRendering(Steps::Moved);
+    const Image resized = HeadlessRendering(Steps::Resized);
     ASSERT_GT(Compare(shown, typed).pixels, 0u) << "the steps must change the screen";
     ASSERT_GT(Compare(typed, moved).pixels, 0u);
+    ASSERT_EQ(resized.width, kResizedWidth);
 
     std::vector<std::string> argv = {E2E_APP_PROGRAM};
     if (!GetParam().shared_memory)
@@ -158,6 +171,14 @@ TEST_P(X11DisplayTest, ShowsTakesInputAndEndsAsTheHeadlessDesktop)
     xdotool({"mousemove", from[0], from[1], "mousedown", "1", "mousemove", to[0], to[1], "mouseup",
              "1"});
     ExpectScreenBecomes(moved, "moved");
+
+    // Resizing the X window resizes the desktop, which is drawn again at its new size.
+    const e2e::ToolResult found =
+        e2e::RunTool({XDOTOOL_PROGRAM, "search", "--name", "win16 e2e"}, server_->Display());
+    ASSERT_EQ(found.status, 0) << "the program's window is found by its name";
+    window_ = found.out.substr(0, found.out.find('\n'));
+    xdotool({"windowsize", window_, std::to_string(kResizedWidth), std::to_string(kResizedHeight)});
+    ExpectScreenBecomes(resized, "resized");
 
     xdotool({"key", "alt+F4"});
     EXPECT_EQ(program->Wait(kProgramEnd), 0) << "Alt+F4 closes the form and the program ends";
