@@ -9,8 +9,9 @@
 // focused or default one, a button's mnemonic presses it, and Escape, Alt+F4 or the system
 // menu's close answer IDCANCEL where there is a Cancel button (Escape does nothing where there
 // is none, as does closing a box that has more than an OK button). Other windows go on
-// receiving their messages meanwhile. When a button is chosen the box goes, the disabled windows
-// are enabled again and the owner is activated.
+// receiving their messages meanwhile. A box with an icon sounds its beep as it comes up. When a
+// button is chosen the box goes, the disabled windows are enabled again and the owner is
+// activated.
 #include "win16/user/dialog/message_box_window.h"
 
 #include "win16/gdi.h"
@@ -276,8 +277,11 @@ int16_t RunMessageBoxWindow(HWND owner, const char* text, const char* caption, U
     box.type = type;
     OpenBoxes().push_back(&box);
     const std::vector<HWND> disabled = DisableOthers(owner, type);
-    if (!IsNullHandle(CreateBox(box, owner, caption, default_answer)))
+    if (!IsNullHandle(CreateBox(box, owner, caption, default_answer))) {
+        if (HasIcon(type))
+            MessageBeep(type & MB_ICONMASK);
         RunLoop(box);
+    }
     std::erase(OpenBoxes(), &box);
     for (HWND h : disabled)
         EnableWindow(h, TRUE);
