@@ -89,7 +89,7 @@ public:
     // Whether USER shows message boxes as real modal windows rather than asking ShowMessageBox.
     virtual bool DrawsMessageBoxes() const { return HasDisplay(); }
 
-    // The display. Without one, none of these is ever called.
+    // The display. Without one (HasDisplay false), these four are never called.
     virtual bool HasDisplay() const { return false; }
     virtual void Beep() {}
     virtual void Present(const Frame& /*frame*/) {}
@@ -98,6 +98,8 @@ public:
     // The platform put the cursor at a screen point (SetCursorPos): the device's pointer goes
     // there, without a move of the mouse to report.
     virtual void MoveCursor(POINT /*pt*/) {}
+
+    // What the device asks of the desktop, asked of every backend at each look at the queue.
     // The size the desktop should take now, once after each change the device reports.
     virtual std::optional<SIZE> TakeDesktopResize() { return std::nullopt; }
     // Whether the user asked to end the session (closed the display's window) since last asked.
