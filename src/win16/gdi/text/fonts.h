@@ -26,8 +26,21 @@ struct Glyph {
     int16_t top = 0;  // from the baseline up to the glyph's top row
     int16_t width = 0;
     int16_t rows = 0;
-    int16_t advance = 0; // pen movement in pixels
-    uint32_t mask = 0;   // index of its top-left pixel in the instance's masks, rows of `width`
+    int16_t advance = 0;  // pen movement in pixels
+    uint32_t rows_at = 0; // index of its first row in the instance's row table
+};
+
+// A run of set pixels in a row of a glyph: columns [left, right) from its left column.
+struct GlyphSpan {
+    int16_t left = 0;
+    int16_t right = 0;
+};
+
+// Where a glyph's runs are: row r has spans[row_starts[r]] up to spans[row_starts[r + 1]], left
+// to right and apart from each other.
+struct GlyphShape {
+    const uint32_t* row_starts = nullptr;
+    const GlyphSpan* spans = nullptr;
 };
 
 struct FaceMetrics {
@@ -64,10 +77,10 @@ public:
         return glyphs_[byte];
     }
     int16_t Advance(uint8_t byte) { return GlyphOf(byte).advance; }
-    // One row of a glyph's mask: `width` pixels, each 0 or all ones.
-    const uint32_t* MaskRow(const Glyph& g, int32_t row) const
+    // The runs of set pixels of a glyph's rows.
+    GlyphShape ShapeOf(const Glyph& g) const
     {
-        return masks_.data() + g.mask + static_cast<size_t>(row) * static_cast<size_t>(g.width);
+        return {row_starts_.data() + g.rows_at, spans_.data()};
     }
 
 private:
@@ -79,7 +92,9 @@ private:
     std::string face_name_;
     std::array<Glyph, 256> glyphs_{};
     std::array<bool, 256> loaded_{};
-    std::vector<uint32_t> masks_;
+    // Row r of a glyph has the spans [row_starts_[rows_at + r], row_starts_[rows_at + r + 1]).
+    std::vector<uint32_t> row_starts_;
+    std::vector<GlyphSpan> spans_;
 };
 
 // The LOGFONT of a stock font (SYSTEM_FONT, ANSI_VAR_FONT, ...).

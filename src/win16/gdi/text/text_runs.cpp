@@ -1,4 +1,4 @@
-// Text runs: glyph spans filled row by row inside each part of the clip.
+// Text runs: the spans of each glyph row filled inside each part of the clip.
 #include "win16/gdi/text/text_runs.h"
 
 #include "win16/gdi/raster/colors.h"
@@ -9,10 +9,13 @@
 namespace win16::gdi {
 namespace {
 
+// The glyphs' runs inside `part`. Most glyphs lie wholly inside it and are filled unclipped.
 void PaintGlyphs(DC& dc, FontInstance& font, std::string_view text, const int16_t* dx, int32_t left,
                  int32_t baseline, const Box& part, uint32_t pixel)
 {
     Surface& s = *dc.target;
+    uint32_t* const pixels = s.pixels.data();
+    const auto stride = static_cast<ptrdiff_t>(s.width);
     int32_t pen = left;
     for (size_t i = 0; i < text.size(); ++i) {
         const Glyph& g = font.GlyphOf(static_cast<uint8_t>(text[i]));
@@ -24,13 +27,20 @@ void PaintGlyphs(DC& dc, FontInstance& font, std::string_view text, const int16_
             continue;
         const int32_t first = std::max(0, part.top - gy);
         const int32_t last = std::min<int32_t>(g.rows, part.bottom - gy);
-        const int32_t x0 = std::max(gx, part.left);
-        const int32_t n = std::min<int32_t>(gx + g.width, part.right) - x0;
+        // Glyph columns [from, to) are inside the part.
+        const int32_t from = std::max(0, part.left - gx);
+        const int32_t to = std::min<int32_t>(g.width, part.right - gx);
+        const bool whole = from == 0 && to == g.width;
+        const GlyphShape shape = font.ShapeOf(g);
         for (int32_t r = first; r < last; ++r) {
-            uint32_t* dst = s.Row(gy + r) + x0;
-            const uint32_t* mask = font.MaskRow(g, r) + (x0 - gx);
-            for (int32_t k = 0; k < n; ++k)
-                dst[k] = (dst[k] & ~mask[k]) | (pixel & mask[k]);
+            uint32_t* const row = pixels + (gy + r) * stride;
+            const GlyphSpan* const end = shape.spans + shape.row_starts[r + 1];
+            for (const GlyphSpan* span = shape.spans + shape.row_starts[r]; span != end; ++span) {
+                const int32_t x0 = whole ? span->left : std::max<int32_t>(span->left, from);
+                const int32_t x1 = whole ? span->right : std::min<int32_t>(span->right, to);
+                for (int32_t x = gx + x0; x < gx + x1; ++x)
+                    row[x] = pixel;
+            }
         }
     }
 }
