@@ -139,6 +139,9 @@ Table& InitializedObjects()
     Table& t = Objects();
     if (!t.stock_made) {
         t.stock_made = true;
+        // Handles are taken from fresh slots until the table is full: room for all of them at
+        // once keeps the growth out of the drawing that makes and releases DCs.
+        t.slots.reserve(kMaxSlots);
         CreateStockObjects(t);
     }
     return t;

@@ -317,9 +317,7 @@ void FontInstance::Load(uint8_t byte)
     g.width = static_cast<int16_t>(bm.width);
     g.rows = static_cast<int16_t>(bm.rows);
     g.advance = static_cast<int16_t>((slot->advance.x + 32) >> 6);
-    if (row_starts_.empty())
-        row_starts_.push_back(0);
-    g.rows_at = static_cast<uint32_t>(row_starts_.size() - 1);
+    g.spans_at = static_cast<uint32_t>(spans_.size());
     for (unsigned row = 0; row < bm.rows; ++row) {
         const unsigned char* bits = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
         const auto set = [&](unsigned x) {
@@ -334,10 +332,11 @@ void FontInstance::Load(uint8_t byte)
             const unsigned left = x;
             while (x < bm.width && set(x))
                 ++x;
-            spans_.push_back({static_cast<int16_t>(left), static_cast<int16_t>(x)});
+            spans_.push_back(
+                {static_cast<int16_t>(row), static_cast<int16_t>(left), static_cast<int16_t>(x)});
         }
-        row_starts_.push_back(static_cast<uint32_t>(spans_.size()));
     }
+    g.span_count = static_cast<uint32_t>(spans_.size()) - g.spans_at;
 }
 
 FontInstance& RealizeFont(FontObject& font)

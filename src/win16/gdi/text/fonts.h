@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,21 +27,17 @@ struct Glyph {
     int16_t top = 0;  // from the baseline up to the glyph's top row
     int16_t width = 0;
     int16_t rows = 0;
-    int16_t advance = 0;  // pen movement in pixels
-    uint32_t rows_at = 0; // index of its first row in the instance's row table
+    int16_t advance = 0;   // pen movement in pixels
+    uint32_t spans_at = 0; // index of its first span in the instance's spans
+    uint32_t span_count = 0;
 };
 
-// A run of set pixels in a row of a glyph: columns [left, right) from its left column.
+// A run of set pixels of a glyph: columns [left, right) of a row, from its top row and left
+// column. A glyph's spans go row by row from the top, left to right, apart from each other.
 struct GlyphSpan {
+    int16_t row = 0;
     int16_t left = 0;
     int16_t right = 0;
-};
-
-// Where a glyph's runs are: row r has spans[row_starts[r]] up to spans[row_starts[r + 1]], left
-// to right and apart from each other.
-struct GlyphShape {
-    const uint32_t* row_starts = nullptr;
-    const GlyphSpan* spans = nullptr;
 };
 
 struct FaceMetrics {
@@ -77,10 +74,10 @@ public:
         return glyphs_[byte];
     }
     int16_t Advance(uint8_t byte) { return GlyphOf(byte).advance; }
-    // The runs of set pixels of a glyph's rows.
-    GlyphShape ShapeOf(const Glyph& g) const
+    // The runs of set pixels of a glyph.
+    std::span<const GlyphSpan> SpansOf(const Glyph& g) const
     {
-        return {row_starts_.data() + g.rows_at, spans_.data()};
+        return {spans_.data() + g.spans_at, g.span_count};
     }
 
 private:
@@ -92,8 +89,6 @@ private:
     std::string face_name_;
     std::array<Glyph, 256> glyphs_{};
     std::array<bool, 256> loaded_{};
-    // Row r of a glyph has the spans [row_starts_[rows_at + r], row_starts_[rows_at + r + 1]).
-    std::vector<uint32_t> row_starts_;
     std::vector<GlyphSpan> spans_;
 };
 

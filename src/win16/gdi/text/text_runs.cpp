@@ -25,22 +25,27 @@ void PaintGlyphs(DC& dc, FontInstance& font, std::string_view text, const int16_
         if (gx >= part.right || gx + g.width <= part.left || gy >= part.bottom ||
             gy + g.rows <= part.top)
             continue;
-        const int32_t first = std::max(0, part.top - gy);
-        const int32_t last = std::min<int32_t>(g.rows, part.bottom - gy);
-        // Glyph columns [from, to) are inside the part.
-        const int32_t from = std::max(0, part.left - gx);
-        const int32_t to = std::min<int32_t>(g.width, part.right - gx);
-        const bool whole = from == 0 && to == g.width;
-        const GlyphShape shape = font.ShapeOf(g);
-        for (int32_t r = first; r < last; ++r) {
-            uint32_t* const row = pixels + (gy + r) * stride;
-            const GlyphSpan* const end = shape.spans + shape.row_starts[r + 1];
-            for (const GlyphSpan* span = shape.spans + shape.row_starts[r]; span != end; ++span) {
-                const int32_t x0 = whole ? span->left : std::max<int32_t>(span->left, from);
-                const int32_t x1 = whole ? span->right : std::min<int32_t>(span->right, to);
-                for (int32_t x = gx + x0; x < gx + x1; ++x)
+        // Glyph rows [top, bottom) and columns [from, to) are inside the part.
+        const int32_t top = part.top - gy;
+        const int32_t bottom = part.bottom - gy;
+        const int32_t from = part.left - gx;
+        const int32_t to = part.right - gx;
+        const std::span<const GlyphSpan> spans = font.SpansOf(g);
+        if (top <= 0 && bottom >= g.rows && from <= 0 && to >= g.width) {
+            for (const GlyphSpan& span : spans) {
+                uint32_t* const row = pixels + (gy + span.row) * stride + gx;
+                for (int32_t x = span.left; x < span.right; ++x)
                     row[x] = pixel;
             }
+            continue;
+        }
+        for (const GlyphSpan& span : spans) {
+            if (span.row < top || span.row >= bottom)
+                continue;
+            uint32_t* const row = pixels + (gy + span.row) * stride;
+            const int32_t x1 = gx + std::min<int32_t>(span.right, to);
+            for (int32_t x = gx + std::max<int32_t>(span.left, from); x < x1; ++x)
+                row[x] = pixel;
         }
     }
 }
