@@ -39,6 +39,11 @@ win16::FarPtr<TBNOTIFY> NotifyBlockAddress()
     return win16::FarPtr<TBNOTIFY>(FieldAddress(offsetof(LibraryData, notify)));
 }
 
+win16::FarPtr<TBLINK> LinkAddress()
+{
+    return win16::FarPtr<TBLINK>(FieldAddress(offsetof(LibraryData, link)));
+}
+
 LPSTR NotifyTextAddress()
 {
     return LPSTR(FieldAddress(offsetof(LibraryData, notify_text)));

@@ -4,10 +4,11 @@
 // not change while the library is loaded; so the notification block that parents read through
 // its far address lives here, with the text buffer its lpszText designates, the table
 // procedure's one-entry cache, the count of message-hook round trips in progress, the focus frame
-// on the screen, and the mouse state and scratch text that all edit windows share. LibMain carves
-// the one LibraryData record from the segment's heap (include/gr1620.def sizes the heap). The
-// library's code keeps only the record's far address, which is how it finds its segment;
-// everything else it keeps is in records an application can reach.
+// on the screen, the mouse state and scratch text that all edit windows share, and the link record
+// a table hands a heading bar. LibMain carves the one LibraryData record from the segment's heap
+// (include/gr1620.def sizes the heap). The library's code keeps only the record's far address,
+// which is how it finds its segment; everything else it keeps is in records an application can
+// reach.
 #pragma once
 
 #include "gr1620.h"
@@ -39,6 +40,7 @@ struct LibraryData {
     int16_t xLastMouse;                  // 586  x of the last mouse move over an edit window
     int16_t fMouseSelecting;             // 588  an edit window's mouse selection is dragged
     char szScratch[kEditTextSize];       // 590  the edit class's text buffer
+    TBLINK link;                         // 847  what TBM_LINKHEADING hands a bar, for the call
 };
 #pragma pack(pop)
 
@@ -50,7 +52,7 @@ static_assert(win16::LayoutIs<offsetof(FocusFrame, rgbText), 10>());
 static_assert(win16::LayoutIs<offsetof(FocusFrame, rgbBack), 14>());
 
 static_assert(std::is_standard_layout_v<LibraryData> && std::is_trivially_copyable_v<LibraryData>);
-static_assert(win16::LayoutIs<sizeof(LibraryData), 847>());
+static_assert(win16::LayoutIs<sizeof(LibraryData), 855>());
 static_assert(win16::LayoutIs<offsetof(LibraryData, notify), 0>());
 static_assert(win16::LayoutIs<offsetof(LibraryData, notify_text), 48>());
 static_assert(win16::LayoutIs<offsetof(LibraryData, last_table), 560>());
@@ -60,6 +62,7 @@ static_assert(win16::LayoutIs<offsetof(LibraryData, focus), 568>());
 static_assert(win16::LayoutIs<offsetof(LibraryData, xLastMouse), 586>());
 static_assert(win16::LayoutIs<offsetof(LibraryData, fMouseSelecting), 588>());
 static_assert(win16::LayoutIs<offsetof(LibraryData, szScratch), 590>());
+static_assert(win16::LayoutIs<offsetof(LibraryData, link), 847>());
 
 // Carves the record from the data segment of the library's instance; false when it has no room.
 bool AttachLibraryData(HINSTANCE library);
@@ -67,6 +70,7 @@ bool AttachLibraryData(HINSTANCE library);
 LibraryData& Library();
 // Far addresses of the block and of its text buffer, fixed while the library is loaded.
 win16::FarPtr<TBNOTIFY> NotifyBlockAddress();
+win16::FarPtr<TBLINK> LinkAddress();
 LPSTR NotifyTextAddress();
 
 } // namespace gr1620::core

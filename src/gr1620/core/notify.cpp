@@ -17,6 +17,8 @@ bool IsDown(BYTE vk)
     return (GetAsyncKeyState(vk) & 0x8000) != 0;
 }
 
+} // namespace
+
 // The notification window, unless that is the table itself (TBM_SETNOTIFYWND given the table, or
 // hwndParent written so): a table that notified itself would hear its own notification as a
 // command and notify again without end, so its parent is told instead.
@@ -26,8 +28,6 @@ HWND NotificationWindow(const TABLEREC& rec)
         return GetParent(rec.hwndParent);
     return rec.hwndParent;
 }
-
-} // namespace
 
 void Notify(const TABLEREC& rec, TBNOTIFY& nb)
 {

@@ -22,6 +22,10 @@ namespace gr1620::core {
 // which may prefill the block before the parent sees the request.
 void Notify(const TABLEREC& rec, TBNOTIFY& nb);
 
+// The window a table's notifications go to: hwndParent, or the table's parent when hwndParent
+// is the table itself. The heading bars send theirs there too.
+HWND NotificationWindow(const TABLEREC& rec);
+
 // The plain sender: `code` as given, whatever wCode holds (TBN_HOOK, whose wCode is the message).
 void SendNotification(const TABLEREC& rec, UINT code);
 

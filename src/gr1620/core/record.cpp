@@ -61,6 +61,18 @@ bool OwnsTableRecord(HWND hwnd)
     return GetWindowLong(hwnd, kRecordLong) != 0 && GetWindowLong(hwnd, kColWidthsHandleLong) != 0;
 }
 
+bool OwnsHeadingRecord(HWND hwnd)
+{
+    return GetWindowLong(hwnd, kRecordLong) != 0 && GetWindowLong(hwnd, kColWidthsHandleLong) == 0;
+}
+
+HEADREC* HeadingRecord(HWND hwnd)
+{
+    if (!OwnsHeadingRecord(hwnd))
+        return nullptr;
+    const win16::FarPtr<HEADREC> record(AsDword(GetWindowLong(hwnd, kRecordLong)));
+    return record.IsValid() ? record.Get(1, "heading record") : nullptr;
+}
 
 TABLEREC* GridRecord(HWND hwnd)
 {

@@ -65,6 +65,12 @@ TABLEREC* GridRecord(HWND hwnd);
 // then.
 bool OwnsTableRecord(HWND hwnd);
 
+// Whether the window holds a heading bar's record (window long 4, with no column widths beside
+// it): a table's procedure must never read it as a table's, and a bar's end frees it.
+bool OwnsHeadingRecord(HWND hwnd);
+// That record, or null when the window holds none.
+HEADREC* HeadingRecord(HWND hwnd);
+
 // Whether `rec` is still hwnd's record: the window exists and has not freed it. Any window may be
 // asked, a window of another class among them (false).
 bool IsLive(HWND hwnd, const TABLEREC& rec);

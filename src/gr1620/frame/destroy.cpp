@@ -1,23 +1,14 @@
 // WM_DESTROY and WM_NCDESTROY of a table: it lets go of everything it holds.
 #include "gr1620/cache/cache_life.h"
-#include "gr1620/core/record.h"
 #include "gr1620/core/focus_frame.h"
+#include "gr1620/core/heading_link.h"
+#include "gr1620/core/record.h"
 #include "gr1620/frame/lifecycle.h"
 
 #include "win16/gdi.h"
 #include "win16/user.h"
 
 namespace gr1620::frame {
-namespace {
-
-// A heading bar drops its pointers to the table's record and to the notification block.
-void UnlinkHeading(HWND bar)
-{
-    if (!IsNullHandle(bar))
-        SendMessage(bar, WM_USER, TBQ_LINK, 0);
-}
-
-} // namespace
 
 void DeleteFramePens(TABLEREC& rec)
 {
@@ -37,11 +28,12 @@ LRESULT OnDestroy(TABLEREC& rec)
 
 LRESULT OnNcDestroy(TABLEREC& rec, HWND hwnd)
 {
-    // The bars are told while the record still exists; either may call back into the grid.
-    UnlinkHeading(rec.hwndColHeading);
+    // The bars are told while the record still exists; either may call back into the grid. A bar
+    // another table has taken over since is not told.
+    core::UnlinkHeading(rec.hwndColHeading, rec);
     if (!core::IsLive(hwnd, rec))
         return 0;
-    UnlinkHeading(rec.hwndRowHeading);
+    core::UnlinkHeading(rec.hwndRowHeading, rec);
     if (!core::IsLive(hwnd, rec))
         return 0;
 

@@ -10,11 +10,25 @@
 //
 //   MAINTABLEPROC (export 1), by the low word of GWL_STYLE on every message:
 //     TBS_HEADING clear                  TableProc                  frame/table_proc.cpp
-//     TBS_HEADING                        column-heading procedure   headings/ (not built yet)
-//     TBS_HEADING | TBS_ROWHEADING       row-heading procedure      headings/ (not built yet)
-//   A table ignores TBS_BUTTONFACE and TBS_ROWHEADING; until the heading procedures exist, both
-//   kinds of bar go to DefWindowProc. Whatever the style says by then, the WM_NCDESTROY of a
-//   window that holds a table record goes to TableProc, which frees it.
+//     TBS_HEADING                        ColumnHeadingProc          headings/column_proc.cpp
+//     TBS_HEADING | TBS_ROWHEADING       RowHeadingProc             headings/row_proc.cpp
+//   A table ignores TBS_BUTTONFACE and TBS_ROWHEADING. A window keeps the kind of record it was
+//   made with when its style changes: a heading procedure finds no heading record in a table
+//   and leaves its messages to DefWindowProc, and a bar given a table's style is left to
+//   DefWindowProc too, never read as a table. Whatever the style says by then, a window's
+//   WM_NCDESTROY goes to the procedure whose record it holds, which frees it.
+//
+//   ColumnHeadingProc: HEADREC through window long 4 (headings/heading_record.h), then
+//     WM_NCCREATE, WM_CREATE, WM_NCDESTROY, WM_SETFONT, WM_GETFONT, WM_USER 'e' (TBQ_LINK)
+//     TBM_GETAVECHARWIDTH, TBM_GETNOTIFYBLOCK, TBM_SETFRAMEDEPTH, TBM_SETBKCOLOR,
+//     TBM_SETTEXTCOLOR                               headings/heading_record.cpp
+//     WM_PAINT                                       headings/column_paint.cpp
+//     WM_MOUSEMOVE, WM_LBUTTONDOWN to WM_RBUTTONUP   headings/column_resize.cpp
+//     TBM_SETCOLCOUNT, TBM_GETCOLWIDTH, TBM_GETCOLCOUNT (passed to the table),
+//     TBM_ENABLECOLRESIZE, TBM_SETVERTLINES          headings/column_proc.cpp
+//   RowHeadingProc: the same record and shared messages, then
+//     WM_PAINT                                       headings/row_paint.cpp
+//     WM_LBUTTONDOWN to WM_RBUTTONUP, TBM_SETHORZLINES  headings/row_proc.cpp
 //
 //   TableProc: the record through window long 4 and the one-entry cache (core/record.h), the
 //   message hook (TBN_HOOK), then the message map:
@@ -38,6 +52,13 @@
 //     TBM_GETTEXTWIDTH, TBM_GETDC                    messages/metrics.cpp
 //     WM_PAINT                                       paint/on_paint.cpp
 //     TBM_REDRAWROW, TBM_REDRAWCELL                  paint/redraw.cpp
+//     TBM_SETVERTLINES, TBM_SETHIGHLIGHT, TBM_SETHORZLINES, TBM_SETFRAMEDEPTH, TBM_SETTEXTMARGIN,
+//     TBM_SETLINEPEN, TBM_SETSTRETCHLASTCOL, TBM_DRAWRAISEDFRAME, TBM_DRAWSUNKENFRAME,
+//     TBM_SETBKCOLOR, TBM_SETTEXTCOLOR, TBM_SETCLIPMARGIN, TBM_SETMULTILINEHEADINGS,
+//     TBM_SETSHADOWCOLOR, TBM_SETLIGHTCOLOR          messages/appearance.cpp
+//     TBM_ENABLECOLRESIZE, TBM_LINKHEADING, TBM_GETHEADING, TBM_SETACCEPTDROPS, TBM_GETEDITWND
+//     and WM_USER+200, TBM_SETNOTIFYWND, TBM_SETHOOK, TBM_GETEDITTEXT, TBM_SETEDITTEXT
+//                                                    messages/links.cpp
 //   Owned by subsystems not built yet, and meanwhile left to DefWindowProc:
 //     WM_SETFOCUS, WM_KILLFOCUS, WM_MOUSEACTIVATE, TBM_QUERYDROP, 0x022A, 0x022B, WM_DROPFILES
 //                                                    input/ (focus, activation and drops)
@@ -62,25 +83,35 @@
 
 #include "gr1620/core/record.h"
 #include "gr1620/frame/table_proc.h"
+#include "gr1620/headings/heading_proc.h"
 
 #include "win16/user.h"
 
 namespace {
 
+using gr1620::core::OwnsHeadingRecord;
+using gr1620::core::OwnsTableRecord;
+
 // The WM_NCDESTROY of a table whose style was given TBS_HEADING while it lived: the table
 // procedure frees what the table holds, as it would have without the change.
 bool IsTableEnd(HWND hwnd, UINT msg)
 {
-    return msg == WM_NCDESTROY && gr1620::core::OwnsTableRecord(hwnd);
+    return msg == WM_NCDESTROY && OwnsTableRecord(hwnd);
 }
 
 } // namespace
 
 LRESULT MAINTABLEPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    if (msg == WM_NCDESTROY && OwnsHeadingRecord(hwnd))
+        return gr1620::headings::EndHeading(hwnd);
     const WORD kind = LOWORD(AsDword(GetWindowLong(hwnd, GWL_STYLE)));
-    if (!(kind & TBS_HEADING) || IsTableEnd(hwnd, msg))
+    if (!(kind & TBS_HEADING) || IsTableEnd(hwnd, msg)) {
+        if (OwnsHeadingRecord(hwnd))
+            return DefWindowProc(hwnd, msg, wParam, lParam);
         return gr1620::frame::TableProc(hwnd, msg, wParam, lParam);
-    // FIXME: the column-heading and row-heading procedures (headings/).
-    return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+    if (kind & TBS_ROWHEADING)
+        return gr1620::headings::RowHeadingProc(hwnd, msg, wParam, lParam);
+    return gr1620::headings::ColumnHeadingProc(hwnd, msg, wParam, lParam);
 }

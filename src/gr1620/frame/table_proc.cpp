@@ -11,7 +11,9 @@
 #include "gr1620/frame/lifecycle.h"
 #include "gr1620/input/keyboard.h"
 #include "gr1620/input/scrolling.h"
+#include "gr1620/messages/appearance.h"
 #include "gr1620/messages/dimensions.h"
+#include "gr1620/messages/links.h"
 #include "gr1620/messages/queries.h"
 #include "gr1620/paint/table_paint.h"
 
@@ -135,6 +137,31 @@ LRESULT TableProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case TBM_GETNOTIFYBLOCK: return messages::OnGetNotifyBlock();
     case TBM_REDRAWROW: return paint::OnRedrawRow(*c.rec, nb, c.lParam);
     case TBM_REDRAWCELL: return paint::OnRedrawCell(*c.rec, nb, c.wParam, c.lParam);
+    case TBM_SETVERTLINES: return messages::OnSetVertLines(*c.rec, c.wParam);
+    case TBM_SETHIGHLIGHT: return messages::OnSetHighlight(*c.rec, c.wParam);
+    case TBM_SETHORZLINES: return messages::OnSetHorzLines(*c.rec, c.wParam);
+    case TBM_SETFRAMEDEPTH: return messages::OnSetFrameDepth(*c.rec, c.wParam);
+    case TBM_SETTEXTMARGIN: return messages::OnSetTextMargin(*c.rec, c.wParam);
+    case TBM_SETLINEPEN: return messages::OnSetLinePen(*c.rec, c.wParam, c.lParam);
+    case TBM_SETSTRETCHLASTCOL: return messages::OnSetStretchLastCol(*c.rec, c.wParam);
+    case TBM_DRAWRAISEDFRAME: return messages::OnDrawRaisedFrame(*c.rec, c.wParam, c.lParam);
+    case TBM_DRAWSUNKENFRAME: return messages::OnDrawSunkenFrame(*c.rec, c.wParam, c.lParam);
+    case TBM_SETBKCOLOR: return messages::OnSetBkColor(*c.rec, c.lParam);
+    case TBM_SETTEXTCOLOR: return messages::OnSetTextColor(*c.rec, c.lParam);
+    case TBM_SETCLIPMARGIN: return messages::OnSetClipMargin(*c.rec, c.wParam);
+    case TBM_SETMULTILINEHEADINGS: return messages::OnSetMultiLineHeadings(*c.rec, c.wParam);
+    case TBM_SETSHADOWCOLOR: return messages::OnSetShadowColor(*c.rec, c.lParam);
+    case TBM_SETLIGHTCOLOR: return messages::OnSetLightColor(*c.rec, c.lParam);
+    case TBM_ENABLECOLRESIZE: return messages::OnEnableColResize(*c.rec, c.wParam);
+    case TBM_LINKHEADING: return messages::OnLinkHeading(*c.rec, c.wParam, c.lParam);
+    case TBM_GETHEADING: return messages::OnGetHeading(*c.rec, c.wParam);
+    case TBM_SETACCEPTDROPS: return messages::OnSetAcceptDrops(*c.rec, c.wParam);
+    case TBM_GETEDITWND: return messages::OnGetEditWnd(*c.rec);
+    case TBM_GETEDITWND2: return messages::OnGetEditWnd(*c.rec);
+    case TBM_SETNOTIFYWND: return messages::OnSetNotifyWnd(*c.rec, c.wParam);
+    case TBM_SETHOOK: return messages::OnSetHook(*c.rec, c.wParam);
+    case TBM_GETEDITTEXT: return messages::OnGetEditText(*c.rec, c.wParam, c.lParam);
+    case TBM_SETEDITTEXT: return messages::OnSetEditText(*c.rec, c.wParam, c.lParam);
     default: return DefWindowProc(hwnd, c.msg, c.wParam, c.lParam);
     }
 }

@@ -110,8 +110,9 @@ TEST_P(KindTest, TheStyleChoosesTheProcedure)
     const HWND hwnd = CreateGrid(kChildGrid | GetParam().kind_bits);
     ASSERT_TRUE(IsWindow(hwnd));
     EXPECT_EQ(SendMessage(hwnd, WM_USER, TBQ_ISTABLE, 0), GetParam().is_table);
-    // Only a table has a record (window long 4).
-    EXPECT_EQ(GetWindowLong(hwnd, 4) != 0, GetParam().is_table == 1);
+    // Both kinds hold a record (window long 4); only a table has column widths (window long 8).
+    EXPECT_NE(GetWindowLong(hwnd, 4), 0);
+    EXPECT_EQ(GetWindowLong(hwnd, 8) != 0, GetParam().is_table == 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KindTest, testing::ValuesIn(kKinds), CaseName());
