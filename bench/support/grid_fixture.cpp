@@ -6,6 +6,7 @@
 #include "win16/user.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -84,16 +85,20 @@ void GridFixture::MoveTo(int32_t row, int32_t top)
     FullRepaint();
 }
 
-// An amount of the row and column, as a parent formats the figures of a table.
+// An amount of the row and column, as a parent formats the figures of a table: units, a point
+// and two decimals. std::to_chars keeps the C library's format parsing out of what is measured.
 void GridFixture::Answer()
 {
     TBNOTIFY& nb = *block_;
     requests_.Add(nb.lRow);
     constexpr uint32_t kSize = 32;
-    char* text = nb.lpszText.Get(kSize, "bench: cell text");
+    char* const text = nb.lpszText.Get(kSize, "bench: cell text");
     const int64_t cents = int64_t{nb.lRow} * 1000 + nb.nCol * 37;
-    std::snprintf(text, kSize, "%lld.%02lld", static_cast<long long>(cents / 100),
-                  static_cast<long long>(cents % 100));
+    char* end = std::to_chars(text, text + kSize - 4, cents / 100).ptr;
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + cents / 10 % 10);
+    *end++ = static_cast<char>('0' + cents % 10);
+    *end = 0;
     nb.wAlign = nb.nCol % 2 ? TA_RIGHT : TA_LEFT;
 }
 
