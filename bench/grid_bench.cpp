@@ -35,9 +35,12 @@ private:
     int fill_ = 0;
 };
 
-// Runs `work` once per iteration beside the floor, counting the requests it made.
+// Runs `work` once per iteration beside the floor, counting the requests it made, after a first
+// run outside the count: a first Page Down moves the current row to the last visible one, and
+// only the next ones scroll.
 template <class Work> void RequestingLoop(benchmark::State& state, GridFixture& grid, Work work)
 {
+    work();
     Timing timing(state);
     MemsetFloor floor;
     uint64_t cells = 0;
