@@ -107,6 +107,9 @@ BOOL ScrollDC(HDC hdc, int16_t dx, int16_t dy, const RECT* scroll, const RECT* c
         MarkDirty(s, moved.Bounds());
     }
 
+    // What is left to repaint is worked out only for a caller that asks for it.
+    if (IsNullHandle(update_rgn) && !update_rect)
+        return TRUE;
     Region uncovered = Region(visible).Intersect(scroll_box);
     if (clip)
         uncovered.Intersect(dc->ToDevice(BoxFromRect(*clip)));
