@@ -48,7 +48,7 @@ void WriteNotifyText(TBNOTIFY& nb, std::string_view text)
     nb.lpszText = NotifyTextAddress();
     text = text.substr(0, std::min(text.find('\0'), size_t{kNotifyTextSize - 1}));
     char* buffer = nb.lpszText.Get(kNotifyTextSize, "notification text");
-    std::memcpy(buffer, text.data(), text.size());
+    text.copy(buffer, text.size()); // an empty view may have no data to copy from
     buffer[text.size()] = '\0';
 }
 

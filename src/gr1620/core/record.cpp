@@ -83,6 +83,12 @@ TABLEREC* GridRecord(HWND hwnd)
     return rec->hwndTable == hwnd ? rec : nullptr;
 }
 
+TBNOTIFY* GridNotifyBlock(HWND hwnd)
+{
+    const win16::FarPtr<TBNOTIFY> block(AsDword(SendMessage(hwnd, WM_USER, TBQ_NOTIFYBLOCK, 0)));
+    return block.IsValid() ? block.Get(1, "notification block") : nullptr;
+}
+
 bool IsLive(HWND hwnd, const TABLEREC& rec)
 {
     // Asked of any window: long 4 of a window of another class is no far address of a record.

@@ -59,6 +59,9 @@ void EmptyRecordCache();
 // of another class, or no window. The query passes the grid's message hook, so the parent may
 // run while it is answered.
 TABLEREC* GridRecord(HWND hwnd);
+// The notification block as an export reaches it: the TBQ_NOTIFYBLOCK answer, when it designates
+// a whole block; null otherwise. Passes the hook, as GridRecord does.
+TBNOTIFY* GridNotifyBlock(HWND hwnd);
 
 // Whether the window holds a table's record and column widths (a heading bar's record is of
 // another kind, and it has no column widths): its end must free them, whatever its style says by
