@@ -85,15 +85,17 @@ void GridFixture::MoveTo(int32_t row, int32_t top)
     FullRepaint();
 }
 
-// An amount of the row and column, as a parent formats the figures of a table: units, a point
-// and two decimals. std::to_chars keeps the C library's format parsing out of what is measured.
+// An amount made from the row and column, as a parent formats the figures of a table: five
+// figures, a point and two decimals (10000.00 to 99999.99). Every row's texts are as long as
+// every other's, so that rows near the end of the table cost what the first ones do to draw.
+// std::to_chars keeps the C library's format parsing out of what is measured.
 void GridFixture::Answer()
 {
     TBNOTIFY& nb = *block_;
     requests_.Add(nb.lRow);
     constexpr uint32_t kSize = 32;
     char* const text = nb.lpszText.Get(kSize, "bench: cell text");
-    const int64_t cents = int64_t{nb.lRow} * 1000 + nb.nCol * 37;
+    const int64_t cents = 1'000'000 + (int64_t{nb.lRow} * 7919 + nb.nCol * 104'729) % 9'000'000;
     char* end = std::to_chars(text, text + kSize - 4, cents / 100).ptr;
     *end++ = '.';
     *end++ = static_cast<char>('0' + cents / 10 % 10);
