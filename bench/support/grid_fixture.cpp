@@ -55,8 +55,8 @@ GridFixture::GridFixture(int32_t rows)
     for (int16_t col = 0; col < kColumns; ++col)
         SendMessage(grid_, TBM_SETCOLWIDTH, static_cast<WPARAM>(col), kCellWidth);
     SendMessage(grid_, TBM_SETROWHEIGHT, kRowHeight, 0);
-    record_->fVertLines = 1;
-    record_->fHorzLines = 1;
+    SendMessage(grid_, TBM_SETVERTLINES, 1, 0);
+    SendMessage(grid_, TBM_SETHORZLINES, 1, 0);
     SendMessage(grid_, TBM_SETROWCOUNT, 0, rows);
     SetFocus(grid_);
     desktop_.Pump();
