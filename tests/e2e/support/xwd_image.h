@@ -1,7 +1,7 @@
 // Screen images in the X Window Dump format, as `xwd` writes them, read into COLORREF pixels.
 #pragma once
 
-#include "win16/gdi.h"
+#include "win16/host.h"
 
 #include <optional>
 #include <string>

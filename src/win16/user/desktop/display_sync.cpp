@@ -8,6 +8,7 @@
 
 #include "win16/backend/backend.h"
 #include "win16/gdi/raster/surface.h"
+#include "win16/host.h"
 #include "win16/user/desktop/desktop_lifetime.h"
 #include "win16/user/window/window.h"
 
