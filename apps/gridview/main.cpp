@@ -1,30 +1,31 @@
 // gridview: the grid's demonstration program.
 //
 // It is an application of the platform like any other: an instance of its own, the grid module
-// loaded at run time, a main window and a message loop. Where a display is available it shows
-// its window there; on the headless desktop it plays the tour, writes the tour's screenshots
-// and the log of the notifications its main window received, and says where they are.
+// loaded at run time, a main window and a message loop. On an X display it shows its window
+// there for the user; on the headless desktop (no display, or --headless) it plays the tour,
+// writes the tour's screenshots and the log of the notifications its main window received, and
+// says where they are.
 #include "gridview/best_fit.h"
 #include "gridview/options.h"
 #include "gridview/session.h"
 #include "gridview/tour.h"
 #include "gridview/tour_input.h"
 
+#include "win16/display.h"
 #include "win16/host.h"
 #include "win16/module.h"
 #include "win16/windows.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace {
 
 constexpr WORD kHeapBytes = 1024;
-// The tour's screen: a Super VGA display of the time, roomier than the default 640 x 480.
-constexpr int16_t kTourWidth = 800;
-constexpr int16_t kTourHeight = 600;
+// The desktop: a Super VGA screen of the time, roomier than the default 640 x 480.
+constexpr int16_t kDesktopWidth = 800;
+constexpr int16_t kDesktopHeight = 600;
 
 // The error in a message box, as the program's user sees it, and on the console.
 int Fail(const std::string& text)
@@ -34,14 +35,12 @@ int Fail(const std::string& text)
     return 1;
 }
 
-// Says why an X display that is set is not used.
-void ReportDisplay()
+void RunMessageLoop()
 {
-    const char* display = std::getenv("DISPLAY");
-    if (display && *display) {
-        std::printf("gridview: DISPLAY is %s, but this build has no X11 display backend yet: "
-                    "playing the tour on the headless desktop instead.\n",
-                    display);
+    MSG msg;
+    while (GetMessage(&msg, HWND{}, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
     }
 }
 
@@ -49,11 +48,27 @@ void ReportDisplay()
 void CloseAndRunMessageLoop(HWND main)
 {
     PostMessage(main, WM_CLOSE, 0, 0);
-    MSG msg;
-    while (GetMessage(&msg, HWND{}, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
+    RunMessageLoop();
+}
+
+// The columns fitted to the first screen, once its paint has brought its rows.
+void FitColumnsToTheFirstScreen(gridview::App& app)
+{
+    gridview::RunUntilIdle();
+    gridview::BestFitVisibleRows(app);
+}
+
+// On a display: the user's until the main window is closed.
+int RunOnDisplay(const gridview::Options& options, HINSTANCE instance)
+{
+    std::string error;
+    std::unique_ptr<gridview::Session> session =
+        gridview::Session::Start(instance, options, "", &error);
+    if (!session)
+        return Fail(error);
+    FitColumnsToTheFirstScreen(session->app());
+    RunMessageLoop();
+    return 0;
 }
 
 int PlayTour(const gridview::Options& options, HINSTANCE instance)
@@ -68,8 +83,7 @@ int PlayTour(const gridview::Options& options, HINSTANCE instance)
         gridview::Session::Start(instance, options, log_path, &error);
     if (!session)
         return Fail(error);
-    gridview::RunUntilIdle(); // the first paint brings the first screen's rows
-    gridview::BestFitVisibleRows(session->app());
+    FitColumnsToTheFirstScreen(session->app());
     const gridview::TourResult tour = gridview::PlayTour(session->app(), options.out_dir);
     CloseAndRunMessageLoop(session->app().main);
     const long notifications = session->app().log->Lines();
@@ -99,8 +113,22 @@ int main(int argc, char** argv)
         std::printf("%s", gridview::Usage());
         return 0;
     }
-    if (!options->headless)
-        ReportDisplay();
-    win16::user::StartHeadlessDesktop(kTourWidth, kTourHeight);
-    return PlayTour(*options, win16::CreateApplicationInstance("GRIDVIEW", kHeapBytes));
+    win16::display::Options display;
+    display.width = kDesktopWidth;
+    display.height = kDesktopHeight;
+    display.title = "GridView";
+    display.headless = options->headless;
+    const win16::display::Started started = win16::display::Start(display);
+    const HINSTANCE instance = win16::CreateApplicationInstance("GRIDVIEW", kHeapBytes);
+    int code;
+    if (started.kind == win16::display::Kind::X11) {
+        code = RunOnDisplay(*options, instance);
+    } else {
+        if (!options->headless)
+            std::printf("gridview: no X display (%s): the tour plays on the headless desktop.\n",
+                        started.why.c_str());
+        code = PlayTour(*options, instance);
+    }
+    win16::display::End();
+    return code;
 }

@@ -103,10 +103,6 @@ struct DeviceEvent {
 
 // Whether the desktop is headless: a virtual clock, and devices that report scripted input only.
 bool IsHeadlessDesktop();
-// Ends the current desktop, with its windows, and starts a fresh headless one of this size (the
-// default 640 x 480 for a size of 0), for a program that shows itself on a screen of its choice.
-// A program that never calls it runs on a headless desktop of the default size.
-void StartHeadlessDesktop(int16_t width, int16_t height);
 // Schedules an event after those of its time or earlier; false on a desktop with a display.
 bool ScheduleDeviceEvent(const DeviceEvent& event);
 // Whether scheduled events are still to be reported.

@@ -72,11 +72,9 @@
 //     and WM_USER+200, TBM_SETNOTIFYWND, TBM_SETHOOK, TBM_GETEDITTEXT, TBM_SETEDITTEXT
 //                                                    messages/links.cpp
 //     WM_DROPFILES                                   edit/dropped_files.cpp (then DragFinish)
-//   Owned by subsystems not built yet, and meanwhile left to DefWindowProc:
-//     the rest of WM_USER+110 to WM_USER+202         messages/ (numbers no message names stay
-//                                                    with DefWindowProc)
-//   Left to DefWindowProc for good: WM_RBUTTONDBLCLK, WM_SETCURSOR, WM_ERASEBKGND, WM_SYSKEYDOWN
-//   for every key but F10 (through input/keyboard.cpp), and every number the map does not name.
+//   Left to DefWindowProc: WM_RBUTTONDBLCLK, WM_SETCURSOR, WM_ERASEBKGND, WM_SYSKEYDOWN for every
+//   key but F10 (through input/keyboard.cpp), the numbers from WM_USER+110 to WM_USER+202 that
+//   name no message, and every number the map does not name.
 //
 //   The scroll bars' range setter, the thumb placer and the vertical range rule are shared by
 //   the movers, the resize and the dimension messages: core/scroll_bars.h. Row arithmetic, the
@@ -85,7 +83,10 @@
 //
 //   The edit child: every table has one hidden child window, id kEditWindowId (123), of the
 //   class "TAV_Edit" (edit/), made at WM_CREATE (edit/edit_window.cpp) and kept in hwndEdit; 0
-//   when it could not be made. Its WM_COMMAND codes come back through the table's WM_COMMAND.
+//   when it could not be made. Its WM_COMMAND codes come back through the table's WM_COMMAND
+//   (frame/child_command.cpp), which hands them to cell editing (edit/cell_edit_end.cpp) to
+//   become the parent's edit notifications. TB_STARTEDIT, TB_STARTEDITEX, TB_ENDEDIT and the
+//   edit-class replacements are exports of edit/ (cell_edit.h).
 //
 //   Library-wide state, the notification block and the focus frame on the screen among it, lives
 //   in the library's data segment (core/library_data.h); the notification senders are in
