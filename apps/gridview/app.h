@@ -54,8 +54,9 @@ struct App {
     std::vector<std::string> dropped; // the drop grid's rows
     int32_t chosen_first = -1;        // rows chosen in the row-heading bar, -1 for none
     int32_t chosen_last = -1;
-    int32_t chosen_anchor = -1; // the row a Shift press extends the choice from
-    std::string status_note;    // what the status line says of a task, at its end
+    int32_t chosen_anchor = -1;  // the row a Shift press extends the choice from
+    bool edit_discarded = false; // Escape ended the edit in progress: its text is not kept
+    std::string status_note;     // what the status line says of a task, at its end
     // Told of each row a best fit has measured (the tour takes a picture half way).
     std::function<void(int32_t done, int32_t end)> best_fit_watcher;
 };

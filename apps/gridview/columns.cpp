@@ -144,10 +144,15 @@ void AnswerCell(TBNOTIFY& nb, ColumnKind kind, const std::string& value, bool ed
     }
 }
 
-std::optional<EditRule> EditRuleOf(ColumnKind kind)
+std::optional<EditRule> EditRuleOf(ColumnKind kind, const std::string& value)
 {
+    constexpr std::size_t kTextStep = 40;
+    constexpr std::size_t kLongestText = 240;
     switch (kind) {
-    case ColumnKind::Text: return EditRule{"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", ""};
+    case ColumnKind::Text: {
+        const std::size_t room = (value.size() / kTextStep + 1) * kTextStep;
+        return EditRule{std::string(std::min(room, kLongestText), 'a'), ""};
+    }
     case ColumnKind::Date: return EditRule{"nn/nn/nnnn", "mm/dd/yyyy"};
     case ColumnKind::Amount: return EditRule{"aaaaaaaaaaaaaa", ""};
     default: return std::nullopt;

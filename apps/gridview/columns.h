@@ -41,13 +41,15 @@ void AnswerCell(TBNOTIFY& nb, ColumnKind kind, const std::string& value, bool ed
 // The text of a cell, cut to the library's text buffer when longer.
 void SetCellText(TBNOTIFY& nb, std::string_view text);
 
-// How a kind is edited in the cell: the edit's mask and prompt; nothing for a kind that is not
-// edited by typing. An edit starts with the cell's value as the model writes it.
+// How a cell of a kind is edited: the edit's mask and prompt; nothing for a kind that is not
+// edited by typing. An edit starts with the cell's value as the model writes it, so a text's
+// mask has room for the value and more: a multiple of 40 characters, at most 240 (the edit
+// window gives back at most 249).
 struct EditRule {
-    const char* mask;
-    const char* prompt;
+    std::string mask;
+    std::string prompt;
 };
-std::optional<EditRule> EditRuleOf(ColumnKind kind);
+std::optional<EditRule> EditRuleOf(ColumnKind kind, const std::string& value);
 
 // The value an edit's text gives, in the kind's format; nothing when the text is not one (a
 // date of the 31st of February).

@@ -5,19 +5,8 @@
 namespace gridview {
 namespace {
 
-// A far string's text, read up to its zero (within its segment) or 255 characters.
-std::string TextAt(LPSTR text)
-{
-    constexpr uint32_t kMost = 255;
-    std::string out;
-    for (uint32_t i = 0; i < kMost && (text + static_cast<int32_t>(i)).IsValid(); ++i) {
-        const char c = *(text + static_cast<int32_t>(i));
-        if (c == '\0')
-            break;
-        out += c;
-    }
-    return out;
-}
+// Longer names are cut here; a drag's items are no longer than this (drag_rows.cpp).
+constexpr uint32_t kMostItemCharacters = 255;
 
 } // namespace
 
@@ -29,7 +18,7 @@ void OnDrop(App& app, const TBNOTIFY& nb)
         return;
     const LPSTR* list = items.Get(static_cast<uint32_t>(count), "the dropped items");
     for (int16_t i = 0; i < count; ++i)
-        app.dropped.push_back(TextAt(list[i]));
+        app.dropped.push_back(ReadFarText(list[i], kMostItemCharacters));
     const auto rows = static_cast<int32_t>(app.dropped.size());
     SendMessage(app.drop_grid, TBM_SETROWCOUNT, 0, rows);
     SendMessage(app.drop_grid, TBM_SETCURROW, 0, rows - 1);

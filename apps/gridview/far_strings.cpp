@@ -5,6 +5,18 @@
 
 namespace gridview {
 
+std::string ReadFarText(LPCSTR text, uint32_t most)
+{
+    std::string out;
+    for (uint32_t i = 0; i < most; ++i) {
+        const LPCSTR at = text + static_cast<int32_t>(i);
+        if (!at.IsValid() || *at == '\0')
+            break;
+        out += *at;
+    }
+    return out;
+}
+
 FarStrings::FarStrings()
     : block_(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, kBytes)),
       base_(GlobalLock(block_).Address())
@@ -31,10 +43,15 @@ LPSTR FarStrings::Copy(WORD offset, std::string_view text, WORD room)
 
 LPCSTR FarStrings::Keep(std::string_view text)
 {
+    for (const auto& [kept, at] : copies_) {
+        if (kept == text)
+            return at;
+    }
     if (std::size_t{kBytes} - kept_ < text.size() + 1)
         return LPCSTR(0);
     const LPSTR at = Copy(kept_, text, static_cast<WORD>(text.size() + 1));
     kept_ = static_cast<WORD>(kept_ + text.size() + 1);
+    copies_.emplace_back(text, at);
     return at;
 }
 

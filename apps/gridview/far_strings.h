@@ -6,9 +6,15 @@
 #include "win16/windows.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace gridview {
+
+// The text of a far string, up to its zero, the end of its segment or `most` characters.
+std::string ReadFarText(LPCSTR text, uint32_t most);
 
 class FarStrings {
 public:
@@ -19,8 +25,8 @@ public:
     FarStrings(const FarStrings&) = delete;
     FarStrings& operator=(const FarStrings&) = delete;
 
-    // A far copy of `text` that lasts as long as this object; null when the block is full or
-    // could not be had.
+    // A far copy of `text` that lasts as long as this object, the same copy for the same text;
+    // null when the block is full or could not be had.
     LPCSTR Keep(std::string_view text);
     // A far copy of `text` in the one scratch buffer (kScratchBytes, longer texts cut), valid
     // until the next call.
@@ -34,6 +40,7 @@ private:
     HGLOBAL block_{};
     LPSTR base_;
     WORD kept_ = kScratchBytes;
+    std::vector<std::pair<std::string, LPCSTR>> copies_;
 };
 
 } // namespace gridview

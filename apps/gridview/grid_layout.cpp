@@ -1,5 +1,6 @@
 #include "gridview/grid_layout.h"
 
+#include "gridview/editing.h"
 #include "gridview/status_line.h"
 
 #include <string>
@@ -38,6 +39,7 @@ void SetUpTableGrid(const App& app)
     TableModel& model = app.table.Model();
     SendMessage(grid, TBM_SETROWCOUNT, 0, model.AllKnown() ? model.KnownRows() : model.Reach(1));
     app.grid.start_cache(grid, kCacheKB);
+    SetUpEditing(app);
 }
 
 void SetUpDropGrid(const App& app)

@@ -36,6 +36,10 @@ std::unique_ptr<GridModule> GridModule::Load(std::string* error)
     Find(library, "TB_BESTFIT", e.best_fit, &missing);
     Find(library, "TB_DRAGSTART", e.drag_start, &missing);
     Find(library, "TB_REDRAWTABLE", e.redraw_table, &missing);
+    Find(library, "TB_STARTEDIT", e.start_edit, &missing);
+    Find(library, "TB_STARTEDITEX", e.start_edit_ex, &missing);
+    Find(library, "TB_ENDEDIT", e.end_edit, &missing);
+    Find(library, "TB_SETEDITCLASSEX", e.set_edit_class_ex, &missing);
     if (!missing.empty()) {
         *error = "the grid module GR1620 lacks " + missing;
         return nullptr;

@@ -19,6 +19,10 @@ struct GridExports {
     decltype(&TB_BESTFIT) best_fit = nullptr;
     decltype(&TB_DRAGSTART) drag_start = nullptr;
     decltype(&TB_REDRAWTABLE) redraw_table = nullptr;
+    decltype(&TB_STARTEDIT) start_edit = nullptr;
+    decltype(&TB_STARTEDITEX) start_edit_ex = nullptr;
+    decltype(&TB_ENDEDIT) end_edit = nullptr;
+    decltype(&TB_SETEDITCLASSEX) set_edit_class_ex = nullptr;
 };
 
 class GridModule {

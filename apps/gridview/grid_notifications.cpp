@@ -2,6 +2,7 @@
 
 #include "gridview/drag_rows.h"
 #include "gridview/drop_list.h"
+#include "gridview/editing.h"
 #include "gridview/main_window.h"
 #include "gridview/status_line.h"
 #include "gridview/table_keys.h"
@@ -53,8 +54,7 @@ void OnHeading(const App& app, WORD id, TBNOTIFY& nb)
         SetCellText(nb, std::to_string(int64_t{nb.lRow} + 1));
         if (IsChosen(app, nb.lRow))
             nb.wCellFlags = gr1620::kCellSunken;
-    }
-    else if (id == kDropBarId)
+    } else if (id == kDropBarId)
         SetCellText(nb, "Dropped here");
     else if (col >= 0 && col < app.table.ColumnCount())
         SetCellText(nb, app.table.ColumnAt(col).title);
@@ -85,6 +85,9 @@ void OnTableNotification(App& app, WORD code, TBNOTIFY& nb)
     case TBN_PASTEND: OnPastEnd(app, nb); break;
     case TBN_CELLCHANGED: InvalidateStatusLine(app); break;
     case TBN_KEY: OnTableKey(app, nb.wData, nb.nCol, nb.lRow); break;
+    case TBN_LDBLCLK: OnCellDoubleClick(app, nb.nCol, nb.lRow); break;
+    case TBN_EDITEXIT: OnEditExit(app, nb.wData, nb.nCol, nb.lRow); break;
+    case TBN_EDITDONE: OnEditDone(app, nb); break;
     default: break;
     }
 }

@@ -1,6 +1,7 @@
 #include "gridview/table_keys.h"
 
 #include "gridview/best_fit.h"
+#include "gridview/editing.h"
 #include "gridview/save_copy.h"
 #include "gridview/status_line.h"
 
@@ -24,10 +25,15 @@ void GoToLastRow(const App& app)
     InvalidateStatusLine(app);
 }
 
+bool IsCheckBox(const App& app, int16_t col)
+{
+    return col >= 0 && col < app.table.ColumnCount() &&
+           app.table.ColumnAt(col).kind == ColumnKind::CheckBox;
+}
+
 void ToggleCheckBox(App& app, int16_t col, int32_t row)
 {
-    if (col < 0 || col >= app.table.ColumnCount() ||
-        app.table.ColumnAt(col).kind != ColumnKind::CheckBox || row < 0)
+    if (row < 0)
         return;
     app.table.Store(col, row, app.table.Value(col, row) == "1" ? "0" : "1");
     RepaintCell(app, col, row);
@@ -47,10 +53,14 @@ void OnTableKey(App& app, int16_t key, int16_t col, int32_t row)
     switch (key) {
     case -VK_HOME: GoToRow(app, 0); break;
     case -VK_END: GoToLastRow(app); break;
-    case ' ': ToggleCheckBox(app, col, row); break;
     case -VK_F2: SaveEditsToNewFile(app); break;
     case -VK_F3: BestFitVisibleRows(app); break;
-    default: break;
+    default:
+        if (key == ' ' && IsCheckBox(app, col))
+            ToggleCheckBox(app, col, row);
+        else if (key > 0)
+            OnTypedInCell(app, col, row, static_cast<char>(key));
+        break;
     }
 }
 

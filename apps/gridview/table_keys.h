@@ -2,6 +2,7 @@
 //
 //   Home, End   the first row, the last row (a file is indexed to its end first)
 //   Space       toggles a check box
+//   characters  start an edit of the cell (editing.h)
 //   F2          saves the edits of a file to a new file
 //   F3          best fit of the visible rows
 #pragma once

@@ -2,6 +2,8 @@
 
 #include "gridview/tour_input.h"
 
+#include "win16/module.h"
+
 #include "win16/host.h"
 
 #include <cstdio>
@@ -77,6 +79,31 @@ POINT RowHeading(const App& app, int32_t row)
     return pt;
 }
 
+// The middle of a cell of the table, on the screen, as TBM_GETCELLRECT tells where it is.
+POINT CellMiddle(const App& app, int16_t col, int32_t row)
+{
+    const win16::FarPtr<TBCELLRECT> cell =
+        win16::InstanceBuffer<TBCELLRECT>(app.instance, "tour cell");
+    cell->wCol = static_cast<UINT>(col);
+    cell->lRow = row;
+    SendMessage(app.table_grid, TBM_GETCELLRECT, 0, AsLong(cell.Address()));
+    const TBCELLRECT where = *cell;
+    POINT pt{static_cast<int16_t>((where.left + where.right) / 2),
+             static_cast<int16_t>((where.top + where.bottom) / 2)};
+    ClientToScreen(app.table_grid, &pt);
+    return pt;
+}
+
+// The first column of a kind, for the steps that edit one.
+int16_t ColumnOf(const App& app, ColumnKind kind)
+{
+    for (int16_t col = 0; col < app.table.ColumnCount(); ++col) {
+        if (app.table.ColumnAt(col).kind == kind)
+            return col;
+    }
+    return 0;
+}
+
 POINT MiddleOf(HWND hwnd)
 {
     RECT client;
@@ -140,6 +167,14 @@ std::vector<Step> Steps()
          }},
         {"page-down", "Page Down", [](Tour&, TourInput& in) { in.Key(VK_NEXT); }},
         {"last-row", "End: the last row", [](Tour&, TourInput& in) { in.Key(VK_END); }},
+        {"type-date", "a date cell clicked and 1225 typed: the edit with its grey prompt",
+         [](Tour& t, TourInput& in) {
+             App& app = t.app();
+             const int32_t top = SendMessage(app.table_grid, TBM_GETTOPROW, 0, 0);
+             in.Click(CellMiddle(app, ColumnOf(app, ColumnKind::Date), top + 5)).Type("1225");
+         }},
+        {"date-entered", "1999 and Return typed: the edited date kept and shown",
+         [](Tour&, TourInput& in) { in.Type("1999").Key(VK_RETURN); }},
         {"resize-column", "the Name column widened by 40 pixels in the column-heading bar",
          [](Tour& t, TourInput& in) {
              const POINT boundary = ColumnBoundary(t.app(), 1);

@@ -54,16 +54,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditValueTest, testing::ValuesIn(kEditCases),
 
 TEST(EditRule, DatesTakeTheirMaskAndPromptAndOnlyTypedKindsHaveOne)
 {
-    const auto date = gridview::EditRuleOf(ColumnKind::Date);
+    const auto date = gridview::EditRuleOf(ColumnKind::Date, "01/05/1996");
     ASSERT_TRUE(date);
-    EXPECT_STREQ(date->mask, "nn/nn/nnnn");
-    EXPECT_STREQ(date->prompt, "mm/dd/yyyy");
-    EXPECT_TRUE(gridview::EditRuleOf(ColumnKind::Text));
-    EXPECT_TRUE(gridview::EditRuleOf(ColumnKind::Amount));
+    EXPECT_EQ(date->mask, "nn/nn/nnnn");
+    EXPECT_EQ(date->prompt, "mm/dd/yyyy");
+    EXPECT_TRUE(gridview::EditRuleOf(ColumnKind::Amount, "1.00"));
     for (const ColumnKind kind : {ColumnKind::Number, ColumnKind::CheckBox, ColumnKind::Icon,
                                   ColumnKind::Framed, ColumnKind::Level})
-        EXPECT_FALSE(gridview::EditRuleOf(kind));
+        EXPECT_FALSE(gridview::EditRuleOf(kind, "1"));
 }
+
+struct TextMaskCase {
+    const char* name;
+    std::size_t value_length;
+    std::size_t mask_length;
+};
+
+const TextMaskCase kTextMaskCases[] = {
+    {"empty", 0, 40},   {"short", 12, 40},     {"just_below", 39, 40}, {"at_the_step", 40, 80},
+    {"long", 150, 160}, {"longest", 239, 240}, {"too_long", 600, 240},
+};
+
+class TextMaskTest : public testing::TestWithParam<TextMaskCase> {};
+
+TEST_P(TextMaskTest, HasRoomForTheValueAndMoreUpToTheLongest)
+{
+    const auto rule =
+        gridview::EditRuleOf(ColumnKind::Text, std::string(GetParam().value_length, 'x'));
+    ASSERT_TRUE(rule);
+    EXPECT_EQ(rule->mask, std::string(GetParam().mask_length, 'a'));
+    EXPECT_EQ(rule->prompt, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextMaskTest, testing::ValuesIn(kTextMaskCases),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // The fields of an answer, copied out of the packed block for expectations.
 struct Answered {

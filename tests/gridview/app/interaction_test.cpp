@@ -6,6 +6,8 @@
 #include "gridview/best_fit.h"
 #include "gridview/save_copy.h"
 
+#include "win16/module.h"
+
 #include <gmock/gmock.h>
 
 namespace gridview_test {
@@ -162,6 +164,123 @@ TEST(NewCopyPath, NamesAFileThatDoesNotExistBesideTheInput)
     EXPECT_EQ(gridview::NewCopyPath("/nowhere/data.csv"), "/nowhere/data-edited.csv");
     EXPECT_EQ(gridview::NewCopyPath("/nowhere/table"), "/nowhere/table-edited.csv");
     EXPECT_EQ(gridview::NewCopyPath("/nowhere/x.txt"), "/nowhere/x-edited.txt");
+}
+
+} // namespace
+} // namespace gridview_test
+
+namespace gridview_test {
+namespace {
+
+// Edits through the real input path: the table's edit window over a clicked cell.
+class EditTest : public InteractionTest {
+protected:
+    void SetUp() override { app_ = &StartGenerated(); }
+
+    POINT CellMiddle(int16_t col, int32_t row) const
+    {
+        const auto cell = win16::InstanceBuffer<TBCELLRECT>(app_instance_, "test cell");
+        cell->wCol = static_cast<UINT>(col);
+        cell->lRow = row;
+        SendMessage(app_->table_grid, TBM_GETCELLRECT, 0, AsLong(cell.Address()));
+        const TBCELLRECT where = *cell;
+        POINT pt{static_cast<int16_t>((where.left + where.right) / 2),
+                 static_cast<int16_t>((where.top + where.bottom) / 2)};
+        ClientToScreen(app_->table_grid, &pt);
+        return pt;
+    }
+    HWND EditWindow() const
+    {
+        return WordToHandle<HWND>(
+            static_cast<WORD>(SendMessage(app_->table_grid, TBM_GETEDITWND, 0, 0)));
+    }
+    bool Editing() const { return GetFocus() == EditWindow(); }
+
+    static constexpr int16_t kName = 1;
+    static constexpr int16_t kDue = 2;
+    static constexpr int16_t kAmount = 3;
+    gridview::App* app_ = nullptr;
+};
+
+TEST_F(EditTest, ADateTypedIntoItsCellIsKeptAndShown)
+{
+    desktop_.Click(CellMiddle(kDue, 4));
+    desktop_.Type("12251999");
+    EXPECT_TRUE(Editing());
+    desktop_.Key(VK_RETURN);
+    EXPECT_FALSE(Editing());
+    EXPECT_EQ(app_->table.Value(kDue, 4), "12/25/1999");
+    EXPECT_TRUE(app_->table.IsEdited(kDue, 4));
+}
+
+TEST_F(EditTest, EscapeThrowsTheTypingAway)
+{
+    const std::string before = app_->table.Value(kName, 2);
+    desktop_.Click(CellMiddle(kName, 2));
+    desktop_.Type("Nobody");
+    desktop_.Key(VK_ESCAPE);
+    EXPECT_FALSE(Editing());
+    EXPECT_EQ(app_->table.Value(kName, 2), before);
+    EXPECT_FALSE(app_->table.IsEdited(kName, 2));
+}
+
+TEST_F(EditTest, ADateThatIsNoDayIsNotKeptAndTheStatusLineSaysSo)
+{
+    const std::string before = app_->table.Value(kDue, 1);
+    desktop_.Click(CellMiddle(kDue, 1));
+    desktop_.Type("02301999");
+    desktop_.Key(VK_RETURN);
+    EXPECT_EQ(app_->table.Value(kDue, 1), before);
+    EXPECT_THAT(app_->status_note, testing::HasSubstr("\"02/30/1999\" is no value of Due"));
+}
+
+TEST_F(EditTest, DownKeepsTheTextAndEditsTheCellBelow)
+{
+    desktop_.Click(CellMiddle(kName, 3));
+    desktop_.Type("Ada");
+    desktop_.Key(VK_DOWN);
+    EXPECT_EQ(app_->table.Value(kName, 3), "Ada");
+    EXPECT_TRUE(Editing()) << "the edit went on below";
+    EXPECT_EQ(SendMessage(app_->table_grid, TBM_GETCURROW, 0, 0), 4);
+    desktop_.Type("Bo");
+    desktop_.Key(VK_UP);
+    EXPECT_EQ(app_->table.Value(kName, 4), "Bo");
+    EXPECT_EQ(SendMessage(app_->table_grid, TBM_GETCURROW, 0, 0), 3);
+    desktop_.Key(VK_RETURN);
+    EXPECT_FALSE(Editing());
+}
+
+TEST_F(EditTest, TabGoesOnInTheNextEditableCellAndEndsPastTheLast)
+{
+    desktop_.Click(CellMiddle(kDue, 2));
+    desktop_.Type("01021990");
+    desktop_.Key(VK_TAB);
+    EXPECT_EQ(app_->table.Value(kDue, 2), "01/02/1990");
+    EXPECT_EQ(SendMessage(app_->table_grid, TBM_GETCURCOL, 0, 0), kAmount);
+    desktop_.Type("-5.5");
+    desktop_.Key(VK_TAB);
+    EXPECT_EQ(app_->table.Value(kAmount, 2), "-5.50");
+    EXPECT_FALSE(Editing()) << "no typed column lies right of Amount";
+}
+
+TEST_F(EditTest, ADoubleClickEditsTheValueAndTypingReplacesIt)
+{
+    desktop_.DoubleClick(CellMiddle(kName, 5));
+    EXPECT_TRUE(Editing());
+    char text[64] = {};
+    GetWindowText(EditWindow(), text, sizeof text);
+    EXPECT_EQ(text, app_->table.Value(kName, 5));
+    desktop_.Type("Zoe");
+    desktop_.Key(VK_RETURN);
+    EXPECT_EQ(app_->table.Value(kName, 5), "Zoe");
+}
+
+TEST_F(EditTest, ACheckBoxAndAFramedCellAreNotEditedByTyping)
+{
+    desktop_.Click(CellMiddle(6, 2));
+    desktop_.Type("x");
+    EXPECT_FALSE(Editing());
+    EXPECT_FALSE(app_->table.IsEdited(6, 2));
 }
 
 } // namespace
