@@ -95,7 +95,7 @@ HWND CreateMainWindow(App& app)
                      GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), HWND{}, HMENU{},
                      app.instance, LPVOID(0));
     if (IsWindow(hwnd))
-        ShowWindow(hwnd, SW_SHOW);
+        ShowWindow(hwnd, SW_SHOWMAXIMIZED); // and it follows the desktop when a display resizes it
     return hwnd;
 }
 

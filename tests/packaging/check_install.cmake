@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix and builds applications against the installed tree
 # only: with find_package(GR1620), and with pkg-config. Each program is then run on the headless
-# desktop and must succeed.
+# desktop (DISPLAY unset, so that hello_grid does not wait for a user on an X display) and must
+# succeed.
 #
 #   cmake -DBUILD=<build dir> -DWORK=<scratch dir> -DCXX=<compiler> -DHELLO_GRID=<source>
 #         -DOUTSIDE=<tests/packaging/outside> -DGENERATOR=<generator> -P check_install.cmake
@@ -36,12 +37,13 @@ run("configuring the outside project" ${CMAKE_COMMAND} -S ${OUTSIDE} -B ${WORK}/
     -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_PREFIX_PATH=${prefix}
     -DHELLO_GRID_SOURCE=${HELLO_GRID})
 run("building the outside project" ${CMAKE_COMMAND} --build ${WORK}/cmake-build)
-run("hello_grid built with CMake" ${WORK}/cmake-build/hello_grid)
+set(headless ${CMAKE_COMMAND} -E env --unset=DISPLAY)
+run("hello_grid built with CMake" ${headless} ${WORK}/cmake-build/hello_grid)
 expect_output("hello_grid: [1-9][0-9]* cells asked for" "hello_grid built with CMake")
 if(NOT EXISTS ${WORK}/hello_grid.png)
     message(FATAL_ERROR "hello_grid wrote no screenshot")
 endif()
-run("harness_check built with CMake" ${CMAKE_COMMAND} -E env WIN16_LIBRARY_PATH=${prefix}/lib
+run("harness_check built with CMake" ${headless} WIN16_LIBRARY_PATH=${prefix}/lib
     ${WORK}/cmake-build/harness_check)
 expect_output("click taken, grid module loaded" "harness_check")
 
@@ -56,7 +58,7 @@ string(STRIP "${last_output}" libdir)
 run("compiling hello_grid with pkg-config" ${CXX} ${HELLO_GRID} -o ${WORK}/hello_grid_pc ${flags}
     -Wl,-rpath,${libdir})
 file(REMOVE ${WORK}/hello_grid.png)
-run("hello_grid built with pkg-config" ${CMAKE_COMMAND} -E env WIN16_LIBRARY_PATH=${moduledir}
+run("hello_grid built with pkg-config" ${headless} WIN16_LIBRARY_PATH=${moduledir}
     ${WORK}/hello_grid_pc)
 expect_output("hello_grid: [1-9][0-9]* cells asked for" "hello_grid built with pkg-config")
 if(NOT EXISTS ${WORK}/hello_grid.png)
