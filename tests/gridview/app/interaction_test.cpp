@@ -10,6 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <string>
+
 namespace gridview_test {
 namespace {
 
@@ -166,12 +169,6 @@ TEST(NewCopyPath, NamesAFileThatDoesNotExistBesideTheInput)
     EXPECT_EQ(gridview::NewCopyPath("/nowhere/x.txt"), "/nowhere/x-edited.txt");
 }
 
-} // namespace
-} // namespace gridview_test
-
-namespace gridview_test {
-namespace {
-
 // Edits through the real input path: the table's edit window over a clicked cell.
 class EditTest : public InteractionTest {
 protected:
@@ -202,37 +199,48 @@ protected:
     gridview::App* app_ = nullptr;
 };
 
-TEST_F(EditTest, ADateTypedIntoItsCellIsKeptAndShown)
+// How an edit ends, and what the cell keeps.
+struct EndCase {
+    const char* name;
+    int16_t col;
+    int32_t row;
+    const char* typed;
+    BYTE end_key;                    // 0: a click on another cell
+    std::optional<std::string> kept; // nothing: the cell keeps its value
+    const char* note;                // what the status line says, if anything
+};
+
+const EndCase kEndCases[] = {
+    {"date_kept_on_return", 2, 4, "12251999", VK_RETURN, "12/25/1999", ""},
+    {"amount_kept_on_return", 3, 4, "1234.5", VK_RETURN, "1234.50", ""},
+    {"name_kept_on_a_click_elsewhere", 1, 6, "Ida", 0, "Ida", ""},
+    {"name_thrown_away_on_escape", 1, 2, "Nobody", VK_ESCAPE, std::nullopt, ""},
+    {"no_day_not_kept", 2, 1, "02301999", VK_RETURN, std::nullopt,
+     "\"02/30/1999\" is no value of Due"},
+    {"no_amount_not_kept", 3, 1, "12x", VK_RETURN, std::nullopt, "\"12x\" is no value of Amount"},
+};
+
+class EndedEditTest : public EditTest, public testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndedEditTest, KeepsAValueOfItsColumnOnlyAsItsEndSays)
 {
-    desktop_.Click(CellMiddle(kDue, 4));
-    desktop_.Type("12251999");
+    const EndCase& c = GetParam();
+    const std::string before = app_->table.Value(c.col, c.row);
+    desktop_.Click(CellMiddle(c.col, c.row));
+    desktop_.Type(c.typed);
     EXPECT_TRUE(Editing());
-    desktop_.Key(VK_RETURN);
+    if (c.end_key)
+        desktop_.Key(c.end_key);
+    else
+        desktop_.Click(CellMiddle(c.col, c.row + 3));
     EXPECT_FALSE(Editing());
-    EXPECT_EQ(app_->table.Value(kDue, 4), "12/25/1999");
-    EXPECT_TRUE(app_->table.IsEdited(kDue, 4));
+    EXPECT_EQ(app_->table.Value(c.col, c.row), c.kept.value_or(before));
+    EXPECT_EQ(app_->table.IsEdited(c.col, c.row), c.kept.has_value());
+    EXPECT_THAT(app_->status_note, testing::HasSubstr(c.note));
 }
 
-TEST_F(EditTest, EscapeThrowsTheTypingAway)
-{
-    const std::string before = app_->table.Value(kName, 2);
-    desktop_.Click(CellMiddle(kName, 2));
-    desktop_.Type("Nobody");
-    desktop_.Key(VK_ESCAPE);
-    EXPECT_FALSE(Editing());
-    EXPECT_EQ(app_->table.Value(kName, 2), before);
-    EXPECT_FALSE(app_->table.IsEdited(kName, 2));
-}
-
-TEST_F(EditTest, ADateThatIsNoDayIsNotKeptAndTheStatusLineSaysSo)
-{
-    const std::string before = app_->table.Value(kDue, 1);
-    desktop_.Click(CellMiddle(kDue, 1));
-    desktop_.Type("02301999");
-    desktop_.Key(VK_RETURN);
-    EXPECT_EQ(app_->table.Value(kDue, 1), before);
-    EXPECT_THAT(app_->status_note, testing::HasSubstr("\"02/30/1999\" is no value of Due"));
-}
+INSTANTIATE_TEST_SUITE_P(Cases, EndedEditTest, testing::ValuesIn(kEndCases),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(EditTest, DownKeepsTheTextAndEditsTheCellBelow)
 {
