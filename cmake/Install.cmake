@@ -47,6 +47,7 @@ install(FILES ${CMAKE_BINARY_DIR}/package/GR1620Config.cmake
 
 # The .pc files find the prefix from where they lie, so an install under any --prefix works.
 file(RELATIVE_PATH PC_PREFIX_FROM_PCFILEDIR /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" PC_PREFIX_FROM_PCFILEDIR "${PC_PREFIX_FROM_PCFILEDIR}")
 foreach(pc win16 win16-harness gr1620)
     configure_file(${CMAKE_CURRENT_LIST_DIR}/package/${pc}.pc.in ${CMAKE_BINARY_DIR}/package/${pc}.pc
                    @ONLY)

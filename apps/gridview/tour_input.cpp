@@ -88,6 +88,8 @@ TourInput& TourInput::Type(std::string_view text)
 {
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
+        if (!std::isalnum(u) && c != ' ')
+            continue;
         const bool shift = std::isupper(u) != 0;
         const auto vk = static_cast<BYTE>(c == ' ' ? VK_SPACE : std::toupper(u));
         if (shift)

@@ -26,7 +26,8 @@ public:
     TourInput& KeyDown(BYTE vk);
     TourInput& KeyUp(BYTE vk);
     TourInput& Key(BYTE vk);
-    // Letters, digits and spaces, with Shift around the capitals.
+    // Letters, digits and spaces, with Shift around the capitals; other characters are left out
+    // (their keys are not the character's code).
     TourInput& Type(std::string_view text);
 
     // Schedules the script from now and runs the message loop until every event has been taken
