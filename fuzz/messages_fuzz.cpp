@@ -484,16 +484,26 @@ private:
 
     // --- the user, the clock and paints ----------------------------------------------------
 
+    // A point on or around one of the windows, within the parent's client area: the parent's
+    // frame is the platform's (its system menu would wait for a user to close it).
     POINT PickPoint()
     {
         RECT rc{};
-        const HWND over = in_.OneIn(4) ? app_.Parent() : PickWindow(in_);
-        if (IsWindow(over))
+        const HWND over = PickWindow(in_);
+        if (IsWindow(over) && over != app_.Parent())
             GetWindowRect(over, &rc);
+        RECT client{};
+        GetClientRect(app_.Parent(), &client);
+        POINT corner{0, 0};
+        ClientToScreen(app_.Parent(), &corner);
         if (rc.right <= rc.left || rc.bottom <= rc.top)
-            GetWindowRect(app_.Parent(), &rc);
-        return POINT{static_cast<int16_t>(in_.Range(rc.left - 2, rc.right + 1)),
-                     static_cast<int16_t>(in_.Range(rc.top - 2, rc.bottom + 1))};
+            rc = RECT{corner.x, corner.y, static_cast<int16_t>(corner.x + client.right),
+                      static_cast<int16_t>(corner.y + client.bottom)};
+        const int32_t x = in_.Range(rc.left - 2, rc.right + 1);
+        const int32_t y = in_.Range(rc.top - 2, rc.bottom + 1);
+        return POINT{
+            static_cast<int16_t>(std::clamp<int32_t>(x, corner.x, corner.x + client.right - 1)),
+            static_cast<int16_t>(std::clamp<int32_t>(y, corner.y, corner.y + client.bottom - 1))};
     }
 
     harness::Button PickButton()
@@ -543,6 +553,9 @@ private:
         }
         for (BYTE key : held)
             script.KeyUp(key);
+        // Alt and the space bar open the parent's system menu, which waits for a key to close it.
+        if (std::find(held.begin(), held.end(), VK_MENU) != held.end())
+            script.Key(VK_ESCAPE);
         if (in_.OneIn(8)) {
             desktop().Play(script);
             desktop().DropFiles(PickPoint(), {"C:\\DATA\\ONE.TXT", "C:\\TWO.CSV"});
