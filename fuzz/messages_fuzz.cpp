@@ -583,7 +583,6 @@ private:
     void Export()
     {
         const HWND hwnd = in_.OneIn(8) ? PickWindow(in_) : PickTable();
-        call_blocks_.clear();
         switch (in_.Byte() % 14) {
         case 0: {
             const auto kb = static_cast<int16_t>(in_.Word());
@@ -616,7 +615,6 @@ private:
             break;
         }
         }
-        call_blocks_.clear();
     }
 
     template <class F, class... Args> void Call(const char* name, Args... args)
@@ -625,15 +623,19 @@ private:
             f(args...);
     }
 
-    // A far string for an export, null one time in eight; it lives until the export returns.
-    LPCSTR CallString(std::string_view text)
+    // The far arguments of one export, alive until it returns (which may be after other exports,
+    // called while it runs, have come and gone).
+    using CallBlocks = std::vector<std::unique_ptr<FarBlock>>;
+
+    // A far string for an export, null one time in eight.
+    LPCSTR CallString(CallBlocks& blocks, std::string_view text)
     {
         if (in_.OneIn(8))
             return LPCSTR(0);
-        call_blocks_.push_back(
+        blocks.push_back(
             std::make_unique<FarBlock>(static_cast<uint32_t>(text.size()) + 1, kGuard));
-        call_blocks_.back()->Put(0, text);
-        return call_blocks_.back()->At(0);
+        blocks.back()->Put(0, text);
+        return blocks.back()->At(0);
     }
 
     std::string InputText(size_t most)
@@ -645,12 +647,13 @@ private:
 
     void StartEdit(HWND hwnd, bool at_cell)
     {
+        CallBlocks blocks;
         static constexpr std::string_view kMasks[] = {"nn/nn/nnnn", "aaaaaaaaaa", "LL-nnn",
                                                       "NNNN.NN",    "bBlLaA",     ""};
-        const LPCSTR text = CallString(InputText(40));
+        const LPCSTR text = CallString(blocks, InputText(40));
         const LPCSTR mask =
-            CallString(in_.OneIn(4) ? InputText(300) : std::string(in_.Pick(kMasks)));
-        const LPCSTR prompt = CallString(InputText(20));
+            CallString(blocks, in_.OneIn(4) ? InputText(300) : std::string(in_.Pick(kMasks)));
+        const LPCSTR prompt = CallString(blocks, InputText(20));
         const UINT key = in_.OneIn(2) ? in_.Word() : static_cast<UINT>(in_.Range(0, 0x7E));
         if (!at_cell) {
             Call<decltype(TB_STARTEDIT)>("TB_STARTEDIT", hwnd, text, mask, prompt, key);
@@ -663,10 +666,11 @@ private:
 
     void SetEditClass(HWND hwnd)
     {
+        CallBlocks blocks;
         static constexpr std::string_view kClasses[] = {gr1620::kEditClassName, "Edit",
                                                         "NoSuchClass"};
         const LPCSTR name =
-            CallString(in_.OneIn(4) ? InputText(60) : std::string(in_.Pick(kClasses)));
+            CallString(blocks, in_.OneIn(4) ? InputText(60) : std::string(in_.Pick(kClasses)));
         if (in_.OneIn(2)) {
             Call<decltype(TB_SETEDITCLASS)>("TB_SETEDITCLASS", hwnd, name);
             return;
@@ -677,6 +681,7 @@ private:
 
     void SetUpTable(HWND hwnd)
     {
+        CallBlocks blocks;
         const HWND column_bar = in_.OneIn(4) ? PickWindow(in_) : column_bar_;
         const HWND row_bar = in_.OneIn(4) ? PickWindow(in_) : row_bar_;
         const int32_t rows = in_.OneIn(4) ? static_cast<int32_t>(in_.Long()) : in_.Range(-1, 500);
@@ -685,10 +690,10 @@ private:
         win16::FarPtr<const int16_t> widths(0);
         if (!in_.OneIn(8)) {
             const auto entries = static_cast<uint32_t>(in_.Range(1, std::max<int32_t>(cols, 1)));
-            call_blocks_.push_back(std::make_unique<FarBlock>(2 * entries, 0));
+            blocks.push_back(std::make_unique<FarBlock>(2 * entries, 0));
             const std::string bytes = in_.Bytes(2 * entries);
-            std::copy(bytes.begin(), bytes.end(), call_blocks_.back()->Host());
-            widths = win16::FarPtr<const int16_t>(call_blocks_.back()->At(0).Address());
+            std::copy(bytes.begin(), bytes.end(), blocks.back()->Host());
+            widths = win16::FarPtr<const int16_t>(blocks.back()->At(0).Address());
         }
         const auto padding = static_cast<int16_t>(in_.Range(-3, 20));
         const auto resize = static_cast<BOOL>(in_.Range(-1, 2));
@@ -727,17 +732,18 @@ private:
     {
         if (dragging_)
             return;
+        CallBlocks blocks;
         const auto count = static_cast<int16_t>(in_.Range(-1, 4));
         win16::FarPtr<LPSTR> items(0);
         if (count > 0 && !in_.OneIn(8)) {
             std::vector<LPSTR> pointers;
             for (int16_t i = 0; i < count; ++i)
-                pointers.push_back(LPSTR(CallString(InputText(30)).Address()));
-            call_blocks_.push_back(std::make_unique<FarBlock>(
+                pointers.push_back(LPSTR(CallString(blocks, InputText(30)).Address()));
+            blocks.push_back(std::make_unique<FarBlock>(
                 static_cast<uint32_t>(sizeof(LPSTR) * pointers.size()), 0));
             std::copy(pointers.begin(), pointers.end(),
-                      reinterpret_cast<LPSTR*>(call_blocks_.back()->Host()));
-            items = win16::FarPtr<LPSTR>(call_blocks_.back()->At(0).Address());
+                      reinterpret_cast<LPSTR*>(blocks.back()->Host()));
+            items = win16::FarPtr<LPSTR>(blocks.back()->At(0).Address());
         }
         const HCURSOR cursor =
             in_.OneIn(4) ? WordToHandle<HCURSOR>(in_.Word()) : LoadCursor(HINSTANCE{}, IDC_ARROW);
@@ -1005,7 +1011,6 @@ private:
     bool size_asked_ = false;
     int depth_ = 0;
     LPSTR library_text_{0}; // where lpszText points when the first table is made
-    std::vector<std::unique_ptr<FarBlock>> call_blocks_; // an export's far arguments
     bool dragging_ = false;
     int progress_calls_ = 0;
     static inline Run* current_ = nullptr; // for TB_BESTFIT's progress procedure
