@@ -1,8 +1,9 @@
 # Thin wrapper over the CMake presets. `make test` does all set-up on a fresh machine.
-.PHONY: test deps build release bench asan fuzz clean
+.PHONY: test deps lint build release bench asan clean
 
 test: deps
 	cmake --preset debug >/dev/null
+	scripts/lint build/debug
 	cmake --build --preset debug
 	ctest --preset debug
 
@@ -10,6 +11,11 @@ asan: test
 
 deps:
 	@scripts/install-deps
+
+# Format and clang-tidy, as make test runs them.
+lint: deps
+	cmake --preset debug >/dev/null
+	scripts/lint build/debug
 
 build: deps
 	cmake --preset debug >/dev/null
