@@ -17,6 +17,7 @@
 
 #include "win16/far.h"
 #include "win16/types.h"
+#include "win16/windows.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,10 +25,9 @@
 
 namespace gr1620 {
 
-// The first private message number. The grid's numbers are written as offsets from it, as the
-// interface counts them. Kept here rather than taken from the platform's USER header, so that
-// this header stands on its own.
-inline constexpr UINT kWmUser = 0x0400;
+// The first private message number, the platform's WM_USER. The grid's numbers are written as
+// offsets from it, as the interface counts them.
+inline constexpr UINT kWmUser = WM_USER;
 
 // =============================================================================================
 // 1. Module, classes and window styles

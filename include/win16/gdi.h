@@ -5,9 +5,9 @@
 // host pointer (an application resolves its far pointers first). The display is one screen of
 // 32 bits per pixel; memory DCs draw into bitmaps, monochrome or of the screen's format.
 //
-// Below the Windows calls, namespace win16::gdi holds what applications and tests need beyond
-// Windows: bitmaps from pixel data or PNG files, screen and bitmap captures, PNG files, the
-// system colours and live-object counts for leak checks. The call trace is in gdi_trace.h.
+// What a host or a test needs beyond Windows (bitmaps from pixel data or PNG files, screen and
+// bitmap captures, PNG files, the system colours, live-object counts) is in host.h, the call
+// trace in gdi_trace.h.
 #pragma once
 
 #include "win16/far.h"
@@ -457,46 +457,3 @@ BOOL StretchBlt(HDC dest, int16_t x, int16_t y, int16_t width, int16_t height, H
 // and is reported through `update_rgn` and `update_rect` when they are given.
 BOOL ScrollDC(HDC hdc, int16_t dx, int16_t dy, const RECT* scroll, const RECT* clip,
               HRGN update_rgn, RECT* update_rect);
-
-// ---------------------------------------------------------------------------------------------
-// Beyond Windows: images, PNG files, system colours, leak checks.
-
-namespace win16::gdi {
-
-// The colour of a system colour index (COLOR_x), 0 for an index out of range. The Windows 3.1
-// default scheme until SetSysColorValue changes it.
-COLORREF SysColor(int16_t index);
-void SetSysColorValue(int16_t index, COLORREF color);
-void ResetSysColors();
-
-// A colour bitmap of the screen's format from `width` x `height` COLORREFs, row by row from the
-// top. 0 for a size out of range or no pixels.
-HBITMAP CreateBitmapFromPixels(int16_t width, int16_t height, const COLORREF* pixels);
-// A colour bitmap from a PNG file (transparency is dropped); 0 when the file cannot be read.
-HBITMAP LoadBitmapFromPng(const char* path);
-
-// Pixels as COLORREFs, row by row from the top.
-struct Image {
-    int32_t width = 0;
-    int32_t height = 0;
-    std::vector<COLORREF> pixels;
-
-    COLORREF At(int32_t x, int32_t y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-
-// The screen inside `area`, clipped to the screen.
-Image CaptureScreen(const RECT& area);
-Image CaptureScreen();
-// The pixels of a bitmap; empty for an invalid handle.
-Image CaptureBitmap(HBITMAP bitmap);
-// One screen pixel; CLR_INVALID outside the screen.
-COLORREF ScreenPixel(int32_t x, int32_t y);
-
-bool WritePng(const Image& image, const char* path);
-std::optional<Image> ReadPng(const char* path);
-
-// Objects alive, stock objects not counted; DCs alive.
-uint32_t LiveObjectCount();
-uint32_t LiveDCCount();
-
-} // namespace win16::gdi

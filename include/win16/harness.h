@@ -21,21 +21,21 @@
 //
 // The desktop's destructor destroys the windows that remain, unregisters the application
 // classes and frees what the desktop allocated, so tests in one process are independent.
-// docs/harness.md is the guide.
+// The harness is its own library, win16_harness, above win16: a test links it, an application
+// never needs to. docs/harness.md is the guide.
 #pragma once
 
-#include "win16/user.h"
+#include "win16/host.h"
+#include "win16/windows.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace win16::user {
-class SpyList;
-}
 
 namespace harness {
 
@@ -43,13 +43,14 @@ enum class Button : uint8_t { Left, Right, Middle };
 
 // One step of a script: what the mouse or the keyboard does, `at` ms after the script starts.
 struct InputEvent {
-    enum class Kind : uint8_t { Move, Press, Release, KeyDown, KeyUp, Char };
+    enum class Kind : uint8_t { Move, Press, Release, KeyDown, KeyUp, Char, Wheel };
     Kind kind = Kind::Move;
     DWORD at = 0;
     POINT pt{}; // screen coordinates (mouse events)
     Button button = Button::Left;
-    BYTE vk = 0; // KeyDown, KeyUp
-    char ch = 0; // Char: a character typed on the US layout (Shift as needed)
+    BYTE vk = 0;         // KeyDown, KeyUp
+    char ch = 0;         // Char: a character typed on the US layout (Shift as needed)
+    int16_t notches = 0; // Wheel: positive away from the user
 };
 
 // A sequence of input with timestamps. Each step happens at the script's current time, which
@@ -67,6 +68,8 @@ public:
     Script& DoubleClick(POINT pt, Button button = Button::Left);
     // Press at `from`, `steps` moves on the straight line to `to`, release at `to`.
     Script& Drag(POINT from, POINT to, Button button = Button::Left, int16_t steps = 4);
+    // The wheel turned by notches at a point (positive away from the user, scrolling up).
+    Script& Wheel(POINT pt, int16_t notches);
     Script& KeyDown(BYTE vk);
     Script& KeyUp(BYTE vk);
     Script& Key(BYTE vk); // down, then up
@@ -131,6 +134,7 @@ public:
     void Click(POINT pt, Button button = Button::Left);
     void DoubleClick(POINT pt, Button button = Button::Left);
     void Drag(POINT from, POINT to, Button button = Button::Left, int16_t steps = 4);
+    void Wheel(POINT pt, int16_t notches);
     void KeyDown(BYTE vk);
     void KeyUp(BYTE vk);
     void Key(BYTE vk);
@@ -156,6 +160,12 @@ public:
     // The bound of virtual time a message loop may poll an empty queue, with nothing scheduled,
     // before the program is stopped as a modal loop that can never end (default 5000 ms).
     void SetModalLoopLimit(DWORD ms);
+    // Message boxes shown as the real modal windows a display shows, to be answered by scripted
+    // input (Schedule it before the box comes up), instead of answered at once (the default).
+    void DrawMessageBoxes(bool draw);
+    // The desktop takes a new size, as when the user resizes the display's window: the screen is
+    // drawn again and maximized windows follow. Then the desktop is pumped.
+    void ResizeDisplay(int16_t width, int16_t height);
     // The exit code of the last WM_QUIT that Pump retrieved.
     std::optional<int16_t> QuitCode() const { return quit_code_; }
 
@@ -166,8 +176,8 @@ public:
 
     // Message boxes: recorded in order; answered with the queued answers, then with the
     // default button of the box's type.
-    const std::vector<MessageBoxRecord>& MessageBoxes() const;
-    void AnswerNextMessageBox(int16_t id);
+    const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
+    void AnswerNextMessageBox(int16_t id) { answers_.push_back(id); }
 
     // The screen. Pixel reads one screen pixel (0 off the screen); WritePng writes the whole
     // screen, or one rectangle of it, as a PNG file.
@@ -184,12 +194,16 @@ public:
 
 private:
     void RunUntil(DWORD t);
+    int16_t AnswerMessageBox(HWND owner, const char* text, const char* caption, UINT type,
+                             int16_t default_answer);
 
     int16_t width_;
     int16_t height_;
     POINT scripted_mouse_{};
     std::optional<int16_t> quit_code_;
     std::function<bool(MSG*)> filter_;
+    std::vector<MessageBoxRecord> boxes_;
+    std::deque<int16_t> answers_;
 };
 
 // What an application holds of the platform's resources: a snapshot before and one after a test
@@ -237,13 +251,15 @@ public:
     void Clear() { messages_.clear(); }
 
 private:
-    friend class win16::user::SpyList;
+    class Observer; // what USER tells of each delivery (spy.cpp)
+
     std::size_t Received(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void Returned(std::size_t index, LRESULT result);
 
     HWND only_{};
     bool all_ = true;
     std::vector<SpiedMessage> messages_;
+    std::unique_ptr<Observer> observer_;
 };
 
 // A WM_COMMAND notification as the parent received it (the Windows 3.1 packing: id in wParam,
@@ -264,6 +280,12 @@ public:
 private:
     MessageSpy spy_;
 };
+
+// The clipboard's CF_TEXT, read as an application reads it (nothing when the clipboard holds no
+// text or another window has it open), and a text put on it in place of all it held. Both open
+// the clipboard for the application and close it again.
+std::optional<std::string> ClipboardText();
+bool SetClipboardText(std::string_view text);
 
 // "WM_LBUTTONDOWN" for 0x0201; "WM_USER+5" beyond WM_USER; "0x0123" for a number without a name.
 std::string MessageName(UINT message);

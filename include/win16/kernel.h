@@ -28,23 +28,17 @@ constexpr UINT GPTR = GMEM_FIXED | GMEM_ZEROINIT;
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);
 // Resizes a block; its handle and selector stay, its host memory may move. 0 on failure.
 HGLOBAL GlobalReAlloc(HGLOBAL h, DWORD bytes, UINT flags);
-// Far pointer to byte 0 of the block (null for an invalid handle); counts a lock.
+// Far pointer to byte 0 of the block (null for an invalid handle); counts a lock of a moveable
+// block. A count that reaches 65,535 stays there: the block is locked for good.
 LPVOID GlobalLock(HGLOBAL h);
-// FALSE once the lock count is 0; nonzero while the block is still locked.
+// FALSE once the lock count is 0; nonzero while the block is still locked, and always for a
+// fixed block, which has no lock count.
 BOOL GlobalUnlock(HGLOBAL h);
 // 0 on success, the handle itself when it names no block.
 HGLOBAL GlobalFree(HGLOBAL h);
 DWORD GlobalSize(HGLOBAL h);
 // The handle of the block a selector belongs to (0 if none).
 HGLOBAL GlobalHandle(WORD selector);
-
-namespace win16 {
-// Live global blocks and their bytes, for leak checks.
-uint32_t GlobalLiveBlocks();
-uint64_t GlobalLiveBytes();
-// The lock count of a block (0 for an invalid handle).
-uint16_t GlobalLockCount(HGLOBAL h);
-} // namespace win16
 
 // ---------------------------------------------------------------------------------------------
 // Strings on far memory. Every access is checked against the segment: a string that runs off

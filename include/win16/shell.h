@@ -61,14 +61,3 @@ UINT DragQueryFile(HDROP drop, UINT index, char* buffer, UINT cb);
 // client area.
 BOOL DragQueryPoint(HDROP drop, POINT* pt);
 void DragFinish(HDROP drop);
-
-namespace win16::shell {
-
-// Drops files at a screen point as the file manager does: WM_QUERYDROPOBJECT goes to the deepest
-// window under the point and then to its ancestors, until one answers nonzero; that window gets
-// WM_DROPOBJECT, and WM_DROPFILES is posted to it with a new drop handle when it answers
-// DRAG_FILE. Answers whether WM_DROPFILES was posted. The names together must fit one 64 KB
-// block.
-bool DropFiles(POINT screen, const std::vector<std::string>& paths);
-
-} // namespace win16::shell

@@ -126,6 +126,26 @@ constexpr WPARAM SIZE_MAXIMIZED = 2;
 constexpr WPARAM SIZE_MAXSHOW = 3;
 constexpr WPARAM SIZE_MAXHIDE = 4;
 
+// WM_SYSCOMMAND wParam. Windows keeps the low four bits for itself (the hit code of a mouse
+// command, the edge of SC_SIZE), so a handler compares wParam & 0xFFF0. lParam is the screen
+// point of a command chosen with the mouse.
+constexpr WPARAM SC_SIZE = 0xF000;
+constexpr WPARAM SC_MOVE = 0xF010;
+constexpr WPARAM SC_MINIMIZE = 0xF020;
+constexpr WPARAM SC_ICON = SC_MINIMIZE;
+constexpr WPARAM SC_MAXIMIZE = 0xF030;
+constexpr WPARAM SC_ZOOM = SC_MAXIMIZE;
+constexpr WPARAM SC_NEXTWINDOW = 0xF040;
+constexpr WPARAM SC_PREVWINDOW = 0xF050;
+constexpr WPARAM SC_CLOSE = 0xF060;
+constexpr WPARAM SC_VSCROLL = 0xF070;
+constexpr WPARAM SC_HSCROLL = 0xF080;
+constexpr WPARAM SC_MOUSEMENU = 0xF090;
+constexpr WPARAM SC_KEYMENU = 0xF100;
+constexpr WPARAM SC_ARRANGE = 0xF110;
+constexpr WPARAM SC_RESTORE = 0xF120;
+constexpr WPARAM SC_TASKLIST = 0xF130;
+
 // WM_ACTIVATE wParam
 constexpr WPARAM WA_INACTIVE = 0;
 constexpr WPARAM WA_ACTIVE = 1;
@@ -526,11 +546,11 @@ struct MINMAXINFO {
 };
 
 struct PAINTSTRUCT {
-    HDC hdc;            //  0
-    BOOL fErase;        //  2  nonzero: WM_ERASEBKGND left the background to the application
-    RECT rcPaint;       //  4  bounds of the region being painted, client coordinates
-    BOOL fRestore;      // 12
-    BOOL fIncUpdate;    // 14
+    HDC hdc;              //  0
+    BOOL fErase;          //  2  nonzero: WM_ERASEBKGND left the background to the application
+    RECT rcPaint;         //  4  bounds of the region being painted, client coordinates
+    BOOL fRestore;        // 12
+    BOOL fIncUpdate;      // 14
     BYTE rgbReserved[16]; // 16
 };
 
@@ -629,6 +649,9 @@ HWND GetWindow(HWND hwnd, UINT relationship);
 HWND GetDesktopWindow();
 BOOL ShowWindow(HWND hwnd, int16_t command);
 BOOL IsWindowVisible(HWND hwnd);
+// Whether the window is minimized (WS_MINIMIZE) or maximized (WS_MAXIMIZE).
+BOOL IsIconic(HWND hwnd);
+BOOL IsZoomed(HWND hwnd);
 BOOL EnableWindow(HWND hwnd, BOOL enable);
 BOOL IsWindowEnabled(HWND hwnd);
 
@@ -791,33 +814,6 @@ void SetScrollRange(HWND hwnd, int16_t bar, int16_t min, int16_t max, BOOL redra
 int16_t SetScrollPos(HWND hwnd, int16_t bar, int16_t pos, BOOL redraw);
 int16_t GetScrollPos(HWND hwnd, int16_t bar);
 void GetScrollRange(HWND hwnd, int16_t bar, int16_t* min, int16_t* max);
-
-// ---------------------------------------------------------------------------------------------
-// Cursor shapes, for a display to draw the current cursor and for screenshots.
-
-namespace win16::user {
-
-// A cursor's image as a display combines it with the screen: where the AND bit is 0 the pixel
-// is replaced, where it is 1 the pixel is kept; then the XOR bit inverts it. So AND 0 / XOR 0 is
-// black, AND 0 / XOR 1 white, AND 1 / XOR 0 transparent and AND 1 / XOR 1 the screen inverted.
-// Rows run top to bottom, kRowBytes bytes each, the leftmost pixel in the high bit.
-struct CursorShape {
-    static constexpr int16_t kSize = 32;
-    static constexpr int16_t kRowBytes = kSize / 8;
-    enum class Pixel : uint8_t { Transparent, Black, White, Inverted };
-
-    POINT hotspot{};
-    uint8_t and_mask[kSize * kRowBytes];
-    uint8_t xor_mask[kSize * kRowBytes];
-
-    // The pixel at (x, y) of the image (transparent outside it).
-    Pixel At(int16_t x, int16_t y) const;
-};
-
-// The shape of a cursor LoadCursor gave; nothing for a handle that names no cursor.
-std::optional<CursorShape> CursorImage(HCURSOR cursor);
-
-} // namespace win16::user
 
 // ---------------------------------------------------------------------------------------------
 // The caret. One caret exists in the system, owned by a window; it is created hidden (a hide

@@ -1,21 +1,31 @@
 // Commands of a table's children: see child_command.h.
 #include "gr1620/frame/child_command.h"
 
-#include "gr1620/frame/notify.h"
+#include "gr1620/core/notify.h"
+#include "gr1620/edit/cell_edit.h"
+
+#include "win16/user.h"
 
 namespace gr1620::frame {
+namespace {
 
-LRESULT OnCommand(const TABLEREC& rec, TBNOTIFY& nb, WPARAM id, LPARAM lParam)
+bool IsOwnChild(HWND table, HWND window)
 {
-    // FIXME: the edit window's EN_SETFOCUS, EN_KILLFOCUS, EN_CHANGE and TEN_EXITKEY become
-    // TBN_EDITSETFOCUS, TBN_EDITDONE, TBN_EDITCHANGE and TBN_EDITEXIT (answer 1) with cell
-    // editing; every other code of the edit window sends nothing.
-    if (id == kEditWindowId)
+    return IsChild(table, window) && GetParent(window) == table;
+}
+
+} // namespace
+
+LRESULT OnCommand(const TABLEREC& rec, HWND hwnd, TBNOTIFY& nb, WPARAM id, LPARAM lParam)
+{
+    if (!IsOwnChild(hwnd, WordToHandle<HWND>(LOWORD(AsDword(lParam)))))
         return 0;
+    if (id == kEditWindowId)
+        return edit::OnEditCommand(rec, nb, HIWORD(AsDword(lParam)));
     nb.wCode = TBN_CHILDCOMMAND;
     nb.wData = SignedWord(id);
     nb.lData = SignExtendWord(HIWORD(AsDword(lParam)));
-    Notify(rec, nb);
+    core::Notify(rec, nb);
     return 1;
 }
 

@@ -1,8 +1,9 @@
 // WM_NCCREATE and WM_CREATE of a table: its blocks, then its defaults, in the order below.
+#include "gr1620/core/geometry.h"
+#include "gr1620/core/library_data.h"
+#include "gr1620/core/record.h"
 #include "gr1620/edit/edit_window.h"
-#include "gr1620/frame/library_data.h"
 #include "gr1620/frame/lifecycle.h"
-#include "gr1620/frame/record.h"
 
 #include "win16/gdi.h"
 #include "win16/kernel.h"
@@ -73,7 +74,7 @@ void FillColWidths(const TABLEREC& rec)
 {
     const int16_t capacity = std::max<int16_t>(rec.nColCapacity, 0);
     int16_t* widths = rec.lpColWidths.Get(static_cast<uint32_t>(capacity), "column widths");
-    std::fill_n(widths, capacity, kDefaultColWidth);
+    std::fill_n(widths, capacity, core::kDefaultColWidth);
 }
 
 } // namespace
@@ -81,27 +82,29 @@ void FillColWidths(const TABLEREC& rec)
 LRESULT OnNcCreate(HWND hwnd, TBNOTIFY& nb)
 {
     // A second WM_NCCREATE (sent by an application, or made by a hook's rewrite) keeps the
-    // record the window has.
-    if (RecordOf(hwnd))
+    // record the window has, and points the text back at the library's buffer as the first did.
+    if (core::RecordOf(hwnd)) {
+        nb.lpszText = core::NotifyTextAddress();
         return 1;
+    }
     const HGLOBAL record_block = GlobalAlloc(GHND, sizeof(TABLEREC));
-    const HGLOBAL widths_block = GlobalAlloc(GHND, ColWidthsBytes(kDefaultColCapacity));
+    const HGLOBAL widths_block = GlobalAlloc(GHND, core::ColWidthsBytes(core::kDefaultColCapacity));
     if (IsNullHandle(record_block) || IsNullHandle(widths_block)) {
         // Without its blocks the window cannot be a table: refuse it, keeping nothing.
         FreeBlock(record_block);
         FreeBlock(widths_block);
         return 0;
     }
-    SetWindowLong(hwnd, kRecordHandleLong, HandleToWord(record_block));
+    SetWindowLong(hwnd, core::kRecordHandleLong, HandleToWord(record_block));
     const win16::FarPtr<TABLEREC> record(GlobalLock(record_block).Address());
-    SetWindowLong(hwnd, kRecordLong, AsLong(record.Address()));
-    CacheRecord(hwnd, record);
-    nb.lpszText = NotifyTextAddress();
+    SetWindowLong(hwnd, core::kRecordLong, AsLong(record.Address()));
+    core::CacheRecord(hwnd, record);
+    nb.lpszText = core::NotifyTextAddress();
 
     TABLEREC& rec = *record;
     rec.lpColWidths = win16::FarPtr<int16_t>(GlobalLock(widths_block).Address());
-    SetWindowLong(hwnd, kColWidthsHandleLong, HandleToWord(widths_block));
-    rec.nColCapacity = kDefaultColCapacity;
+    SetWindowLong(hwnd, core::kColWidthsHandleLong, HandleToWord(widths_block));
+    rec.nColCapacity = core::kDefaultColCapacity;
     rec.hFont = HFONT{};
     rec.hpenHorzLines = HPEN{};
     rec.hpenVertLines = HPEN{};
@@ -115,11 +118,14 @@ LRESULT OnCreate(TABLEREC& rec, HWND hwnd)
     FillColWidths(rec);
     rec.nCtrlId = GetWindowWord(hwnd, GWW_ID);
     SetRowHeightFromFont(rec, hwnd);
-    ReapplyWindowSize(hwnd);
-    if (!IsLive(hwnd, rec))
+    core::ReapplyWindowSize(hwnd);
+    if (!core::IsLive(hwnd, rec))
         return 0;
-    const HWND edit = edit::CreateEditWindow(hwnd);
-    if (IsLive(hwnd, rec))
+    // A second WM_CREATE keeps the edit window the first made (found by its id, whatever
+    // hwndEdit holds by now): another would leave the first orphaned beside it.
+    const HWND kept = GetDlgItem(hwnd, kEditWindowId);
+    const HWND edit = IsNullHandle(kept) ? edit::CreateEditWindow(hwnd) : kept;
+    if (core::IsLive(hwnd, rec))
         rec.hwndEdit = edit;
     return 0;
 }

@@ -1,35 +1,14 @@
 // WM_DESTROY and WM_NCDESTROY of a table: it lets go of everything it holds.
+#include "gr1620/cache/cache_life.h"
+#include "gr1620/core/focus_frame.h"
+#include "gr1620/core/heading_link.h"
+#include "gr1620/core/record.h"
 #include "gr1620/frame/lifecycle.h"
-#include "gr1620/frame/record.h"
 
 #include "win16/gdi.h"
-#include "win16/kernel.h"
 #include "win16/user.h"
 
 namespace gr1620::frame {
-namespace {
-
-HGLOBAL BlockOfLong(HWND hwnd, int16_t offset)
-{
-    return WordToHandle<HGLOBAL>(LOWORD(AsDword(GetWindowLong(hwnd, offset))));
-}
-
-void FreeLockedBlock(HGLOBAL block)
-{
-    if (IsNullHandle(block))
-        return;
-    GlobalUnlock(block);
-    GlobalFree(block);
-}
-
-// A heading bar drops its pointers to the table's record and to the notification block.
-void UnlinkHeading(HWND bar)
-{
-    if (!IsNullHandle(bar))
-        SendMessage(bar, WM_USER, TBQ_LINK, 0);
-}
-
-} // namespace
 
 void DeleteFramePens(TABLEREC& rec)
 {
@@ -49,28 +28,30 @@ LRESULT OnDestroy(TABLEREC& rec)
 
 LRESULT OnNcDestroy(TABLEREC& rec, HWND hwnd)
 {
-    // The bars are told while the record still exists; either may call back into the grid.
-    UnlinkHeading(rec.hwndColHeading);
-    if (!IsLive(hwnd, rec))
+    // The bars are told while the record still exists; either may call back into the grid. A bar
+    // another table has taken over since is not told.
+    core::UnlinkHeading(rec.hwndColHeading, rec);
+    if (!core::IsLive(hwnd, rec))
         return 0;
-    UnlinkHeading(rec.hwndRowHeading);
-    if (!IsLive(hwnd, rec))
+    core::UnlinkHeading(rec.hwndRowHeading, rec);
+    if (!core::IsLive(hwnd, rec))
         return 0;
 
-    // The cache block is freed by its handle, so that a record whose fCacheOn an application
-    // cleared does not leak it.
-    FreeLockedBlock(rec.hCache);
+    cache::FreeCache(rec);
     // Pens that WM_DESTROY did not delete (a hook swallowed it) go now.
     DeleteFramePens(rec);
 
-    const HGLOBAL record_block = BlockOfLong(hwnd, kRecordHandleLong);
-    const HGLOBAL widths_block = BlockOfLong(hwnd, kColWidthsHandleLong);
-    SetWindowLong(hwnd, kRecordHandleLong, 0);
-    SetWindowLong(hwnd, kRecordLong, 0);
-    SetWindowLong(hwnd, kColWidthsHandleLong, 0);
-    FreeLockedBlock(record_block); // rec is gone from here on
-    FreeLockedBlock(widths_block);
-    EmptyRecordCache();
+    const HGLOBAL record_block = core::BlockOfLong(hwnd, core::kRecordHandleLong);
+    const HGLOBAL widths_block = core::BlockOfLong(hwnd, core::kColWidthsHandleLong);
+    SetWindowLong(hwnd, core::kRecordHandleLong, 0);
+    SetWindowLong(hwnd, core::kRecordLong, 0);
+    SetWindowLong(hwnd, core::kColWidthsHandleLong, 0);
+    core::FreeLockedBlock(record_block); // rec is gone from here on
+    core::FreeLockedBlock(widths_block);
+    core::EmptyRecordCache();
+    // A frame of the window's that the library remembers went with its pixels; forgotten, it
+    // cannot be inverted over a later window that gets the same handle.
+    core::ForgetFocus(hwnd);
     return 0;
 }
 

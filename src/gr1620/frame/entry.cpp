@@ -5,8 +5,9 @@
 // that instance with TB_INITTABLE first. Nothing is ever unregistered.
 #include "gr1620.h"
 
-#include "gr1620/frame/library_data.h"
-#include "gr1620/frame/record.h"
+#include "gr1620/core/library_data.h"
+#include "gr1620/core/record.h"
+#include "gr1620/edit/edit_class.h"
 
 #include "win16/user.h"
 
@@ -24,7 +25,7 @@ BOOL RegisterGridClasses(HINSTANCE instance)
     wc.style = kTableClassStyle;
     wc.lpfnWndProc = MAINTABLEPROC;
     wc.cbClsExtra = 0;
-    wc.cbWndExtra = gr1620::frame::kTableWindowExtra;
+    wc.cbWndExtra = gr1620::core::kTableWindowExtra;
     wc.hInstance = instance;
     wc.hCursor = LoadCursor(HINSTANCE{}, IDC_ARROW);
     // No background brush: the table paints its whole client area itself.
@@ -32,7 +33,7 @@ BOOL RegisterGridClasses(HINSTANCE instance)
     // Neither registration's result is examined: the lookup below decides, and a table class
     // without the edit class still makes grids (without in-cell editing).
     RegisterClass(&wc);
-    // FIXME: register the edit class "TAV_Edit" for the same instance (edit/).
+    gr1620::edit::RegisterEditClass(instance);
     return GetClassInfo(instance, gr1620::kTableClassName, &wc) ? TRUE : FALSE;
 }
 
@@ -40,7 +41,7 @@ BOOL RegisterGridClasses(HINSTANCE instance)
 
 int16_t LibMain(HINSTANCE hInstance, WORD, WORD, LPSTR)
 {
-    if (!gr1620::frame::AttachLibraryData(hInstance))
+    if (!gr1620::core::AttachLibraryData(hInstance))
         return 0;
     // The library stays loaded whatever the registration answers.
     RegisterGridClasses(hInstance);

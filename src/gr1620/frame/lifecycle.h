@@ -28,13 +28,8 @@ LRESULT OnGetFont(const TABLEREC& rec);
 LRESULT OnDestroy(TABLEREC& rec);
 LRESULT OnNcDestroy(TABLEREC& rec, HWND hwnd);
 
-// tmHeight of `font` (0 = the system font), measured through the window's DC.
-int16_t TextHeight(HWND hwnd, HFONT font);
 // nTextHeight from hFont and nRowHeight = nTextHeight + nRowPadding.
 void SetRowHeightFromFont(TABLEREC& rec, HWND hwnd);
-// SetWindowPos with the window's current size, so that WM_WINDOWPOSCHANGING snaps the height to
-// whole rows of the current row height and WM_SIZE follows. The call re-enters the table.
-void ReapplyWindowSize(HWND hwnd);
 // Deletes the table's own pens of three-dimensional frames (hpenShadow, hpenLight) and clears
 // them. The line pens of TBM_SETLINEPEN are the application's and stay.
 void DeleteFramePens(TABLEREC& rec);

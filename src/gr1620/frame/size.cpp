@@ -4,23 +4,15 @@
 // snapped to (nSnapRowHeight). When the row height has changed since (a new font, padding or row
 // height), the next snap starts again from the height asked for, not from the snapped one, so a
 // font that is set and then set back gives the first height again exactly.
+#include "gr1620/core/record.h"
+#include "gr1620/core/scroll_bars.h"
 #include "gr1620/frame/lifecycle.h"
-#include "gr1620/frame/record.h"
-#include "gr1620/input/vertical_range.h"
 
 #include "win16/user.h"
 
 #include <algorithm>
 
 namespace gr1620::frame {
-
-void ReapplyWindowSize(HWND hwnd)
-{
-    RECT rc{};
-    GetWindowRect(hwnd, &rc);
-    SetWindowPos(hwnd, HWND{}, 0, 0, TruncateToInt16(rc.right - rc.left),
-                 TruncateToInt16(rc.bottom - rc.top), SWP_NOMOVE | SWP_NOZORDER);
-}
 
 LRESULT OnWindowPosChanging(TABLEREC& rec, HWND hwnd, LPARAM lParam)
 {
@@ -32,6 +24,10 @@ LRESULT OnWindowPosChanging(TABLEREC& rec, HWND hwnd, LPARAM lParam)
     // Hiding, and moves that do not activate (MoveWindow among them), keep the height they ask.
     if (pos.flags & (SWP_HIDEWINDOW | SWP_NOACTIVATE))
         return 1;
+    // Without a size the window keeps its height, and cx and cy are whatever the caller left in
+    // them: nothing to snap, and no height asked for.
+    if (pos.flags & SWP_NOSIZE)
+        return 0;
     if (pos.cy < 2)
         return 0;
     if (rec.nSnapRowHeight == 0 || rec.nSnapRowHeight == rec.nRowHeight)
@@ -47,7 +43,7 @@ LRESULT OnWindowPosChanging(TABLEREC& rec, HWND hwnd, LPARAM lParam)
     const int32_t nonclient = (window.bottom - window.top) - client.bottom;
     // A height below the frame's leaves no rows: the window is exactly as high as its frame.
     const int32_t available = std::max<int32_t>(pos.cy - nonclient, 0);
-    const int16_t row = RowHeightDivisor(rec);
+    const int16_t row = core::RowHeightDivisor(rec);
     const int32_t whole_rows = available - available % row;
     pos.cy = TruncateToInt16(whole_rows + nonclient);
     rec.nVisibleRows = TruncateToInt16(whole_rows / row);
@@ -57,8 +53,8 @@ LRESULT OnWindowPosChanging(TABLEREC& rec, HWND hwnd, LPARAM lParam)
 LRESULT OnSize(TABLEREC& rec, HWND hwnd)
 {
     GetClientRect(hwnd, &rec.rcClient);
-    rec.nVisibleRows = TruncateToInt16(rec.rcClient.bottom / RowHeightDivisor(rec));
-    input::SetVerticalRange(rec);
+    rec.nVisibleRows = TruncateToInt16(rec.rcClient.bottom / core::RowHeightDivisor(rec));
+    core::SetVerticalRange(rec);
     InvalidateRect(hwnd, nullptr, FALSE);
     return 0;
 }

@@ -1,8 +1,8 @@
 // The WM_USER queries and TBM_GETNOTIFYBLOCK: see queries.h.
 #include "gr1620/messages/queries.h"
 
-#include "gr1620/frame/library_data.h"
-#include "gr1620/frame/record.h"
+#include "gr1620/core/library_data.h"
+#include "gr1620/core/record.h"
 
 #include "win16/user.h"
 
@@ -11,7 +11,7 @@ namespace gr1620::messages {
 LRESULT OnQuery(const TABLEREC& rec, HWND hwnd, WPARAM question)
 {
     switch (question) {
-    case TBQ_RECORD: return GetWindowLong(hwnd, frame::kRecordLong);
+    case TBQ_RECORD: return GetWindowLong(hwnd, core::kRecordLong);
     case TBQ_NOTIFYBLOCK: return OnGetNotifyBlock();
     case TBQ_ISTABLE: return 1;
     case TBQ_ACCEPTSDROPS: return LRESULT{rec.fAcceptDrops}; // sign-extended
@@ -21,7 +21,7 @@ LRESULT OnQuery(const TABLEREC& rec, HWND hwnd, WPARAM question)
 
 LRESULT OnGetNotifyBlock()
 {
-    return AsLong(frame::NotifyBlockAddress().Address());
+    return AsLong(core::NotifyBlockAddress().Address());
 }
 
 } // namespace gr1620::messages

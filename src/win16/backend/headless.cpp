@@ -1,11 +1,6 @@
 #include "win16/backend/headless.h"
 
-#include "win16/user/input.h"
-#include "win16/user/message_box.h"
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace win16::backend {
 
@@ -31,60 +26,48 @@ void HeadlessBackend::AdvanceTo(DWORD t)
     starved_ms_ = 0;
 }
 
-void HeadlessBackend::DeliverDueInput()
+std::optional<HardwareEvent> HeadlessBackend::TakeDueInput()
 {
-    while (!schedule_.empty() && schedule_.front().time <= clock_.Now()) {
-        const HardwareEvent event = schedule_.front();
-        schedule_.pop_front();
-        starved_ms_ = 0;
-        user::PostHardwareEvent(event);
-    }
+    if (schedule_.empty() || schedule_.front().time > clock_.Now())
+        return std::nullopt;
+    const HardwareEvent event = schedule_.front();
+    schedule_.pop_front();
+    starved_ms_ = 0;
+    return event;
 }
 
-void HeadlessBackend::IdlePoll(std::optional<DWORD> next_timer)
+std::optional<Stall> HeadlessBackend::IdlePoll(std::optional<DWORD> next_timer)
 {
     const DWORD now = clock_.Now();
     std::optional<DWORD> next = NextEventTime();
     if (next_timer && (!next || *next_timer < *next))
         next = next_timer;
     if (next && *next <= now)
-        return; // something is due already; the next poll finds it
+        return std::nullopt; // something is due already; the next poll finds it
 
     const DWORD step = next ? std::min<DWORD>(kQuantum, *next - now) : kQuantum;
     if (next) {
         quiet_ms_ = 0;
     } else if ((quiet_ms_ += step) > modal_limit_) {
-        ModalLoopFault(quiet_ms_, "with no scripted input and no timer ahead");
+        return Stall{quiet_ms_, now, "with no scripted input and no timer ahead"};
     }
     if (!schedule_.empty()) {
         starved_ms_ = 0;
     } else if ((starved_ms_ += step) > kInputStarvedLimit) {
-        ModalLoopFault(starved_ms_, "with timers but no scripted input ahead");
+        return Stall{starved_ms_, now, "with timers but no scripted input ahead"};
     }
     clock_.AdvanceTo(now + step);
-}
-
-void HeadlessBackend::ModalLoopFault(DWORD ms, const char* why) const
-{
-    std::fprintf(stderr,
-                 "win16: modal loop detected: a message loop polled an empty queue for %u ms of "
-                 "virtual time %s (clock at %u ms); nothing can arrive, so the program is stopped "
-                 "instead of hanging\n",
-                 ms, why, clock_.Now());
-    std::fflush(stderr);
-    std::abort();
+    return std::nullopt;
 }
 
 int16_t HeadlessBackend::ShowMessageBox(HWND owner, const char* text, const char* caption,
-                                        UINT type)
+                                        UINT type, int16_t default_answer)
 {
-    int16_t answer = user::DefaultMessageBoxAnswer(type);
-    if (!answers_.empty()) {
-        answer = answers_.front();
-        answers_.pop_front();
-    }
-    boxes_.push_back({owner, text ? text : "", caption ? caption : "", type, answer});
-    return answer;
+    if (!answerer_)
+        return default_answer;
+    // A copy: the answerer may replace itself.
+    const MessageBoxAnswerer answerer = answerer_;
+    return answerer(owner, text ? text : "", caption ? caption : "", type, default_answer);
 }
 
 } // namespace win16::backend

@@ -1,4 +1,4 @@
-// The headless backend: a virtual clock, scripted input and recorded message boxes.
+// The headless backend: a virtual clock, scripted input, and message boxes answered for the user.
 //
 // Time protocol. The clock moves only in two ways: the test script advances it (AdvanceTo), or
 // a message loop polls an empty queue, which lets one quantum (1 ms) pass, never beyond the next
@@ -8,17 +8,23 @@
 // A loop that polls with nothing scheduled would wait forever. After a bound of virtual time
 // spent polling an empty queue with no input and no timer ahead (the modal-loop limit), or a
 // much longer bound with timers ahead but no input (a drag loop with a blinking caret, say), the
-// backend stops the program with a diagnostic instead of hanging.
+// poll answers a stall, and USER stops the program with a diagnostic instead of hanging.
 #pragma once
 
 #include "win16/backend/backend.h"
 #include "win16/backend/clock.h"
-#include "win16/harness.h"
 
 #include <deque>
-#include <vector>
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace win16::backend {
+
+// Answers a message box in place of a user: the host (a test) decides, with the box's default
+// button at hand. `text` and `caption` are never null.
+using MessageBoxAnswerer = std::function<int16_t(HWND owner, const char* text, const char* caption,
+                                                 UINT type, int16_t default_answer)>;
 
 class HeadlessBackend final : public Backend {
 public:
@@ -27,10 +33,11 @@ public:
     static constexpr DWORD kInputStarvedLimit = 10 * 60 * 1000;
 
     DWORD Now() const override { return clock_.Now(); }
-    void DeliverDueInput() override;
-    void IdlePoll(std::optional<DWORD> next_timer) override;
+    std::optional<HardwareEvent> TakeDueInput() override;
+    std::optional<Stall> IdlePoll(std::optional<DWORD> next_timer) override;
     void MessageRetrieved() override { quiet_ms_ = 0; }
-    int16_t ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
+    int16_t ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type,
+                           int16_t default_answer) override;
 
     // The script. Events are kept in time order; events of equal time keep their order.
     void Schedule(const HardwareEvent& event);
@@ -39,19 +46,30 @@ public:
     void AdvanceTo(DWORD t);
     void SetModalLoopLimit(DWORD ms) { modal_limit_ = ms; }
 
-    const std::vector<harness::MessageBoxRecord>& MessageBoxes() const { return boxes_; }
-    void QueueAnswer(int16_t id) { answers_.push_back(id); }
+    // Boxes are answered by the answerer when there is one, else with their default buttons.
+    void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) { answerer_ = std::move(answerer); }
+    // USER draws message boxes as real modal windows, which the script then answers, instead of
+    // asking ShowMessageBox.
+    void SetDrawsMessageBoxes(bool draws) { draws_message_boxes_ = draws; }
+    bool DrawsMessageBoxes() const override { return draws_message_boxes_; }
+    // The desktop takes this size at USER's next look at the queue, as a display's window
+    // resized by the user makes it.
+    void RequestDesktopResize(SIZE size) { resize_ = size; }
+    std::optional<SIZE> TakeDesktopResize() override
+    {
+        return std::exchange(resize_, std::nullopt);
+    }
+
 
 private:
-    [[noreturn]] void ModalLoopFault(DWORD ms, const char* why) const;
-
     VirtualClock clock_;
     std::deque<HardwareEvent> schedule_;
     DWORD modal_limit_ = kDefaultModalLoopLimit;
     DWORD quiet_ms_ = 0;   // polled empty with nothing at all ahead
     DWORD starved_ms_ = 0; // polled empty with no input ahead
-    std::vector<harness::MessageBoxRecord> boxes_;
-    std::deque<int16_t> answers_;
+    MessageBoxAnswerer answerer_;
+    bool draws_message_boxes_ = false;
+    std::optional<SIZE> resize_;
 };
 
 // The current backend when it is the headless one (null otherwise).

@@ -1,7 +1,7 @@
 // MessageSpy and CommandSpy.
 #include "win16/harness.h"
 
-#include "win16/user/messages.h"
+#include "win16/user/host/host_interface.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,20 +13,32 @@ constexpr std::size_t kNotRecorded = std::numeric_limits<std::size_t>::max();
 
 } // namespace
 
-MessageSpy::MessageSpy()
+// The spy's delivery observer: it stays registered for the spy's lifetime.
+class MessageSpy::Observer final : public win16::host::DeliveryObserver {
+public:
+    explicit Observer(MessageSpy& spy) : spy_(spy) { win16::host::AddDeliveryObserver(this); }
+    ~Observer() override { win16::host::RemoveDeliveryObserver(this); }
+    Observer(const Observer&) = delete;
+    Observer& operator=(const Observer&) = delete;
+
+    std::size_t Delivering(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        return spy_.Received(hwnd, message, wParam, lParam);
+    }
+    void Returned(std::size_t token, LRESULT result) override { spy_.Returned(token, result); }
+
+private:
+    MessageSpy& spy_;
+};
+
+MessageSpy::MessageSpy() : observer_(std::make_unique<Observer>(*this)) {}
+
+MessageSpy::MessageSpy(HWND hwnd)
+    : only_(hwnd), all_(false), observer_(std::make_unique<Observer>(*this))
 {
-    win16::user::SpyList::Add(this);
 }
 
-MessageSpy::MessageSpy(HWND hwnd) : only_(hwnd), all_(false)
-{
-    win16::user::SpyList::Add(this);
-}
-
-MessageSpy::~MessageSpy()
-{
-    win16::user::SpyList::Remove(this);
-}
+MessageSpy::~MessageSpy() = default;
 
 std::size_t MessageSpy::Received(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -1,24 +1,26 @@
 // harness::WindowClass: a class whose behaviour a test writes as a handler.
 #include "win16/harness.h"
 
-#include "win16/user/names.h"
+#include "win16/kernel/diagnostics.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 #include <map>
 
 namespace harness {
 namespace {
 
-std::string Key(const char* name)
-{
-    return win16::user::UpperCaseName(name);
-}
-
+// By the name as registered, which is what GetClassName answers for every window of the class.
 std::map<std::string, WindowClass*>& Registry()
 {
     static std::map<std::string, WindowClass*> registry;
     return registry;
+}
+
+// Class names are one name whatever their case.
+bool IsRegistered(const char* name)
+{
+    return std::any_of(Registry().begin(), Registry().end(),
+                       [&](const auto& entry) { return lstrcmpi(entry.first.c_str(), name) == 0; });
 }
 
 } // namespace
@@ -27,10 +29,9 @@ WindowClass::WindowClass(HINSTANCE instance, const char* name, UINT style, int16
                          HCURSOR cursor, HBRUSH background)
     : instance_(instance), name_(name)
 {
-    if (!Registry().emplace(Key(name), this).second) {
-        std::fprintf(stderr, "harness: two WindowClass objects named \"%s\"\n", name);
-        std::abort();
-    }
+    if (IsRegistered(name))
+        win16::Fatal("harness: two WindowClass objects named \"%s\"", name);
+    Registry().emplace(name_, this);
     WNDCLASS wc{};
     wc.style = style;
     wc.lpfnWndProc = Procedure;
@@ -45,14 +46,14 @@ WindowClass::WindowClass(HINSTANCE instance, const char* name, UINT style, int16
 WindowClass::~WindowClass()
 {
     UnregisterClass(name_.c_str(), instance_);
-    Registry().erase(Key(name_.c_str()));
+    Registry().erase(name_);
 }
 
 LRESULT WindowClass::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     char name[256];
     GetClassName(hwnd, name, sizeof name);
-    const auto it = Registry().find(Key(name));
+    const auto it = Registry().find(name);
     if (it != Registry().end() && it->second->handler_) {
         // A copy: the handler may replace itself.
         const Handler handler = it->second->handler_;

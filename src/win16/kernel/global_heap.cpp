@@ -4,7 +4,9 @@
 // pointer it returns is selector:0. Blocks never move while a far pointer is in use: a far
 // pointer goes through the selector table, so when GlobalReAlloc moves a block's host memory the
 // selector is simply given the new base.
+#include "win16/host.h"
 #include "win16/kernel.h"
+#include "win16/kernel/diagnostics.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,6 +15,10 @@
 
 namespace win16 {
 namespace {
+
+// A lock count that reached its ceiling no longer knows how many locks are outstanding, so it
+// stays there: the block is locked for good, as Windows keeps a block whose count overflowed.
+constexpr uint16_t kMaxLockCount = 0xFFFF;
 
 struct Block {
     std::unique_ptr<uint8_t[]> memory;
@@ -106,7 +112,7 @@ LPVOID GlobalLock(HGLOBAL h)
     if (!b || b->size == 0)
         return LPVOID(0);
     // Only moveable blocks count locks; a fixed block is always in place.
-    if ((b->flags & GMEM_MOVEABLE) && b->locks < 0xFFFF)
+    if ((b->flags & GMEM_MOVEABLE) && b->locks < kMaxLockCount)
         ++b->locks;
     return LPVOID(MakeFar(HandleToWord(h), 0));
 }
@@ -118,7 +124,9 @@ BOOL GlobalUnlock(HGLOBAL h)
         return FALSE;
     if (!(b->flags & GMEM_MOVEABLE))
         return TRUE;
-    if (b->locks > 0)
+    if (b->locks == 0)
+        ReportApplicationError("GlobalUnlock(%04X): the block is not locked", HandleToWord(h));
+    else if (b->locks < kMaxLockCount)
         --b->locks;
     return b->locks > 0 ? TRUE : FALSE;
 }
@@ -127,8 +135,10 @@ HGLOBAL GlobalFree(HGLOBAL h)
 {
     auto& blocks = Heap().blocks;
     auto it = blocks.find(HandleToWord(h));
-    if (it == blocks.end())
+    if (it == blocks.end()) {
+        ReportApplicationError("GlobalFree(%04X): the handle names no block", HandleToWord(h));
         return h;
+    }
     FreeSelector(HandleToWord(h));
     Heap().bytes -= it->second.size;
     blocks.erase(it);

@@ -12,13 +12,18 @@
 //
 // LibMain and WEP may load and free libraries, this one included, so the library's code is kept
 // mapped until they return, and the module is looked up again by handle afterwards.
+//
+// The code of a freed library is remembered by its name until a later load maps code there
+// again, so that a procedure left behind (a window class registered under another instance) is
+// known for what it is rather than called.
+#include "win16/kernel/diagnostics.h"
 #include "win16/kernel/module_table.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -84,6 +89,65 @@ bool IsValidLibrary(const ModuleDefinition& definition, const std::string& modul
     return name == module_name && definition.heap_bytes <= kMaxHeapBytes;
 }
 
+// An executable segment of a shared object, as mapped.
+struct CodeRange {
+    uintptr_t begin;
+    uintptr_t end;
+    bool Holds(uintptr_t address) const { return address >= begin && address < end; }
+    bool Overlaps(const CodeRange& other) const { return begin < other.end && other.begin < end; }
+};
+
+struct FreedCode {
+    std::string library;
+    CodeRange range;
+};
+
+std::vector<FreedCode>& FreedCodeList()
+{
+    static std::vector<FreedCode> freed;
+    return freed;
+}
+
+// The executable segments of the mapped shared object that holds `address`.
+std::vector<CodeRange> CodeRangesOf(const void* address)
+{
+    struct Search {
+        uintptr_t address;
+        std::vector<CodeRange> ranges;
+    } search{reinterpret_cast<uintptr_t>(address), {}};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            auto& s = *static_cast<Search*>(data);
+            std::vector<CodeRange> code;
+            bool holds = false;
+            for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                if (segment.p_type != PT_LOAD)
+                    continue;
+                const CodeRange range{info->dlpi_addr + segment.p_vaddr,
+                                      info->dlpi_addr + segment.p_vaddr + segment.p_memsz};
+                holds = holds || range.Holds(s.address);
+                if (segment.p_flags & PF_X)
+                    code.push_back(range);
+            }
+            if (!holds)
+                return 0;
+            s.ranges = std::move(code);
+            return 1;
+        },
+        &search);
+    return search.ranges;
+}
+
+// Code that a load maps again is no longer a freed library's.
+void ForgetFreedCode(const std::vector<CodeRange>& mapped)
+{
+    std::erase_if(FreedCodeList(), [&](const FreedCode& f) {
+        return std::any_of(mapped.begin(), mapped.end(),
+                           [&](const CodeRange& r) { return r.Overlaps(f.range); });
+    });
+}
+
 enum class Exit { RunWep, SkipWep };
 
 void Unload(Module& module, Exit exit)
@@ -92,8 +156,12 @@ void Unload(Module& module, Exit exit)
     if (exit == Exit::RunWep && module.definition->wep)
         module.definition->wep(WEP_FREE_DLL);
     void* shared_object = module.shared_object;
+    const std::vector<CodeRange> code = CodeRangesOf(module.definition);
+    const std::string name = module.name;
     DetachModule(module);
     dlclose(shared_object);
+    for (const CodeRange& range : code)
+        FreedCodeList().push_back({name, range});
 }
 
 HINSTANCE CountUse(Module& module)
@@ -132,10 +200,12 @@ HINSTANCE LoadFromFile(const std::string& module_name)
         return Error(kFileNotFound);
     void* shared_object = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!shared_object) {
-        std::fprintf(stderr, "win16: LoadLibrary(%s): %s\n", module_name.c_str(), dlerror());
+        ReportApplicationError("LoadLibrary(%s): %s", module_name.c_str(), dlerror());
         return Error(kInvalidFile);
     }
     const ModuleDefinition* definition = ReadDefinition(shared_object);
+    if (definition)
+        ForgetFreedCode(CodeRangesOf(definition));
     if (!definition || !IsValidLibrary(*definition, module_name)) {
         dlclose(shared_object);
         return Error(definition ? kInvalidLibrary : kInvalidFile);
@@ -155,6 +225,17 @@ HINSTANCE LoadFromFile(const std::string& module_name)
 }
 
 } // namespace
+
+const std::string* FreedLibraryOfCode(const void* code)
+{
+    const auto address = reinterpret_cast<uintptr_t>(code);
+    for (const FreedCode& f : FreedCodeList()) {
+        if (f.range.Holds(address))
+            return &f.library;
+    }
+    return nullptr;
+}
+
 } // namespace win16::kernel
 
 using namespace win16::kernel;

@@ -101,4 +101,9 @@ DetachedModule DetachModule(Module& module);
 using ModuleEndObserver = void (*)(const std::string& module_name);
 void ObserveModuleEnd(ModuleEndObserver observer);
 
+// The library whose code held `code` and has been freed since, or null while `code` lies in no
+// freed library's code (or in code that a later load mapped there again). A procedure of a freed
+// library no longer exists: calling it would jump into unloaded code.
+const std::string* FreedLibraryOfCode(const void* code);
+
 } // namespace win16::kernel

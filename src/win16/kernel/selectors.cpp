@@ -1,8 +1,8 @@
 // The selector table: selectors to host bases and limits, and back.
 #include "win16/far.h"
+#include "win16/kernel/diagnostics.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <map>
 #include <vector>
@@ -75,10 +75,8 @@ WORD AllocSelector(void* base, uint32_t size, const char* owner)
 void SetSelectorBase(WORD selector, void* base, uint32_t size)
 {
     SelectorTable& t = Table();
-    if (!Lookup(selector) || size == 0 || size > kMaxSegmentSize) {
-        std::fprintf(stderr, "win16: SetSelectorBase on selector %04X (size %u)\n", selector, size);
-        std::abort();
-    }
+    WIN16_CHECK(Lookup(selector) && size != 0 && size <= kMaxSegmentSize,
+                "SetSelectorBase on selector %04X (size %u)", selector, size);
     Descriptor& d = t.descriptors[IndexFromSelector(selector)];
     t.by_base.erase(reinterpret_cast<uintptr_t>(d.base));
     d.base = static_cast<uint8_t*>(base);
@@ -107,12 +105,9 @@ void GeneralProtectionFault(DWORD far, uint32_t length, const char* what)
         std::snprintf(limit, sizeof limit, "limit %04X", d->size - 1);
     else
         std::snprintf(limit, sizeof limit, "%s selector", selector == 0 ? "null" : "invalid");
-    std::fprintf(stderr,
-                 "General protection fault: %s: %u byte%s at %04X:%04X (%s%s%s)\n",
-                 what ? what : "access", length, length == 1 ? "" : "s", selector, OffsetOf(far),
-                 limit, d ? ", segment " : "", d ? d->owner : "");
-    std::fflush(stderr);
-    std::abort();
+    Fatal("General protection fault: %s: %u byte%s at %04X:%04X (%s%s%s)", what ? what : "access",
+          length, length == 1 ? "" : "s", selector, OffsetOf(far), limit, d ? ", segment " : "",
+          d ? d->owner : "");
 }
 
 void* ResolveFar(DWORD far, uint32_t length, const char* what)
@@ -159,12 +154,8 @@ DWORD FarFromHost(const void* p, uint32_t length, const char* what)
 {
     const WORD selector = SegmentHolding(p, length);
     if (!selector) {
-        std::fprintf(stderr,
-                     "General protection fault: %s: host address %p (%u bytes) lies in no "
-                     "segment\n",
-                     what ? what : "conversion", p, length);
-        std::fflush(stderr);
-        std::abort();
+        Fatal("General protection fault: %s: host address %p (%u bytes) lies in no segment",
+              what ? what : "conversion", p, length);
     }
     const Descriptor& d = *Lookup(selector);
     return MakeFar(selector, static_cast<WORD>(static_cast<const uint8_t*>(p) - d.base));

@@ -18,10 +18,13 @@ constexpr UINT kCountQuery = 0xFFFF;
 
 struct Drop {
     DropHeader header{};
-    std::vector<std::string> names;
+    UINT count = 0;   // names walked: all of them, or up to the one asked for
+    std::string name; // the name asked for, when the drop has it
 };
 
-std::optional<Drop> ReadDrop(HDROP handle)
+// The header, and the names walked up to the one at `wanted` (kCountQuery: all). A drop of many
+// files is asked for each name in turn, so nothing is copied but the name asked for.
+std::optional<Drop> ReadDrop(HDROP handle, UINT wanted)
 {
     const HGLOBAL block = HandleCast<HGLOBAL>(handle);
     const DWORD size = GlobalSize(block);
@@ -38,7 +41,10 @@ std::optional<Drop> ReadDrop(HDROP handle)
         const std::size_t length = strnlen(name, size - at);
         if (length == 0 || length == size - at)
             break;
-        drop.names.emplace_back(name, length);
+        if (drop.count++ == wanted) {
+            drop.name.assign(name, length);
+            break;
+        }
         at += static_cast<DWORD>(length + 1);
     }
     GlobalUnlock(block);
@@ -91,14 +97,14 @@ void DragAcceptFiles(HWND hwnd, BOOL accept)
 
 UINT DragQueryFile(HDROP drop, UINT index, char* buffer, UINT cb)
 {
-    const std::optional<Drop> d = ReadDrop(drop);
+    const std::optional<Drop> d = ReadDrop(drop, index);
     if (!d)
         return 0;
     if (index == kCountQuery)
-        return static_cast<UINT>(d->names.size());
-    if (index >= d->names.size())
+        return d->count;
+    if (index >= d->count)
         return 0;
-    const std::string& name = d->names[index];
+    const std::string& name = d->name;
     if (!buffer)
         return static_cast<UINT>(name.size());
     if (cb == 0)
@@ -111,7 +117,7 @@ UINT DragQueryFile(HDROP drop, UINT index, char* buffer, UINT cb)
 
 BOOL DragQueryPoint(HDROP drop, POINT* pt)
 {
-    const std::optional<Drop> d = ReadDrop(drop);
+    const std::optional<Drop> d = ReadDrop(drop, 0);
     if (!d)
         return FALSE;
     if (pt)

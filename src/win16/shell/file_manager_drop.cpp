@@ -7,8 +7,9 @@
 // the drop handle that WM_DROPFILES carries is a block of its own, the receiver's to free.
 #include "win16/shell/drop_block.h"
 
-#include "win16/user/far_memory.h"
-#include "win16/user/window.h"
+#include "win16/host.h"
+#include "win16/user/message/far_memory.h"
+#include "win16/user/window/window.h"
 
 #include <cstring>
 

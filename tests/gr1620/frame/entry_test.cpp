@@ -77,6 +77,16 @@ TEST_F(EntryTest, TbInitTableTwiceAnswersOneAndKeepsTheClassItHas)
     EXPECT_TRUE(IsWindow(CreateGrid(kChildGrid, 100, 60, kGridId + 1)));
 }
 
+// A class registered under the application's instance belongs to the application and outlives
+// the library; once the library is freed its procedure no longer exists.
+TEST_F(EntryTest, AGridCreatedAfterTheLibraryIsFreedIsAFaultNamingTheLibrary)
+{
+    FreeLibrary(library_);
+    WNDCLASS wc{};
+    ASSERT_TRUE(GetClassInfo(app_, gr1620::kTableClassName, &wc)) << "the application's class";
+    EXPECT_DEATH(CreateGrid(), "the window procedure of the freed library GR1620 was called");
+}
+
 // The kind of a window of the class comes from the low word of its style on every message.
 struct KindCase {
     const char* name;
@@ -100,8 +110,9 @@ TEST_P(KindTest, TheStyleChoosesTheProcedure)
     const HWND hwnd = CreateGrid(kChildGrid | GetParam().kind_bits);
     ASSERT_TRUE(IsWindow(hwnd));
     EXPECT_EQ(SendMessage(hwnd, WM_USER, TBQ_ISTABLE, 0), GetParam().is_table);
-    // Only a table has a record (window long 4).
-    EXPECT_EQ(GetWindowLong(hwnd, 4) != 0, GetParam().is_table == 1);
+    // Both kinds hold a record (window long 4); only a table has column widths (window long 8).
+    EXPECT_NE(GetWindowLong(hwnd, 4), 0);
+    EXPECT_EQ(GetWindowLong(hwnd, 8) != 0, GetParam().is_table == 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KindTest, testing::ValuesIn(kKinds), CaseName());

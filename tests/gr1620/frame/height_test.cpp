@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace grid_tests {
 namespace {
@@ -57,6 +58,7 @@ const SnapCase kSnaps[] = {
     {"BelowTwoIsLeftAlone", 1, 0, 1, 0},
     {"NoActivateKeepsTheHeight", 100, SWP_NOACTIVATE, 100, 5},
     {"HidingKeepsTheHeight", 100, SWP_HIDEWINDOW, 100, 5},
+    {"NoSizeKeepsTheHeight", 300, SWP_NOSIZE, 92, 5},
 };
 
 class SnapTest : public HeightTest, public testing::WithParamInterface<SnapCase> {};
@@ -129,6 +131,62 @@ TEST_F(HeightTest, SwitchingFontsBackRestoresTheFirstHeightExactly)
     ExpectRecordInvariants(rec);
     DestroyWindow(grid);
     DeleteObject(tall);
+}
+
+// A move without a size carries a height the window does not take: it is no request, and the
+// next snap (a new font) still starts from the height last asked for.
+TEST_F(HeightTest, AMoveWithoutASizeLeavesTheHeightStateAlone)
+{
+    const HWND grid = CreateGrid(kChildGrid, 200, 100);
+    SetWindowPos(grid, HWND{}, 30, 40, 50, 300, SWP_NOSIZE | SWP_NOZORDER);
+    RECT rc{};
+    GetWindowRect(grid, &rc);
+    POINT moved{30, 40};
+    ClientToScreen(parent_, &moved);
+    EXPECT_EQ(rc.left, moved.x) << "the window moved";
+    EXPECT_EQ(WindowHeight(grid), 92);
+    const TABLEREC& rec = Record(grid);
+    EXPECT_EQ(+rec.nVisibleRows, 5);
+    EXPECT_EQ(+rec.cyRequested, 100);
+    EXPECT_EQ(+rec.nSnapRowHeight, 18);
+    ExpectRecordInvariants(rec);
+
+    const HFONT font =
+        CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans");
+    const int16_t row = static_cast<int16_t>(FontHeight(font) + 2);
+    ASSERT_NE(row, 18);
+    SendMessage(grid, WM_SETFONT, HandleToWord(font), FALSE);
+    EXPECT_EQ(WindowHeight(grid), 2 + 98 - 98 % row) << "snapped from the 100 asked for";
+    ExpectRecordInvariants(rec);
+}
+
+// With every one of the display's five common DCs out, the grid measures a new font on the
+// screen DC instead, and gives that DC back.
+TEST_F(HeightTest, ANewFontIsMeasuredOnTheScreenWhenNoWindowDCIsLeft)
+{
+    const HFONT font =
+        CreateFont(-24, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans");
+    const int16_t height = FontHeight(font);
+    ASSERT_NE(height, 16);
+    const HWND grid = CreateGrid(kChildGrid, 200, 100);
+    std::vector<HDC> taken;
+    for (HDC hdc = GetDC(parent_); !IsNullHandle(hdc); hdc = GetDC(parent_))
+        taken.push_back(hdc);
+    ASSERT_EQ(taken.size(), 5u);
+    const harness::Resources before = harness::Resources::Now();
+
+    SendMessage(grid, WM_SETFONT, HandleToWord(font), FALSE);
+    EXPECT_EQ(+Record(grid).nTextHeight, height);
+    EXPECT_EQ(+Record(grid).nRowHeight, height + 2);
+    EXPECT_EQ(harness::Resources::Now(), before) << "the screen DC was given back";
+    const HDC screen = GetDC(HWND{});
+    EXPECT_FALSE(IsNullHandle(screen));
+    ReleaseDC(HWND{}, screen);
+
+    for (HDC hdc : taken)
+        ReleaseDC(parent_, hdc);
+    DestroyWindow(grid);
+    DeleteObject(font);
 }
 
 TEST_F(HeightTest, ANewRequestedHeightIsRememberedWhileTheRowHeightStays)

@@ -151,7 +151,8 @@ TEST_F(LifecycleTest, NothingIsLeftAfterTheGridIsDestroyed)
     ASSERT_NE(font, HFONT{});
 
     const HWND grid = CreateGrid();
-    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks + 2) << "the record and the column widths";
+    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks + 3)
+        << "the record, the column widths and the edit window's record";
     EXPECT_EQ(win16::gdi::LiveObjectCount(), objects + 3) << "the two frame pens and our font";
     SendMessage(grid, WM_SETFONT, HandleToWord(font), TRUE);
     DestroyWindow(grid);
@@ -173,19 +174,43 @@ TEST_F(LifecycleTest, GridsDestroyedWithTheirParentLeaveNothing)
     EXPECT_EQ(harness::Resources::Now(), before);
 }
 
+// A live table whose style an application turns into a heading bar's: its messages go to the
+// heading procedure from then on, but its end still frees what the table holds.
+struct RestyleCase {
+    const char* name;
+    DWORD bits;
+};
+
+class RestyledTableTest : public LifecycleTest, public testing::WithParamInterface<RestyleCase> {};
+
+TEST_P(RestyledTableTest, ItsEndFreesTheRecordTheWidthsAndThePens)
+{
+    const harness::Resources before = harness::Resources::Now();
+    const HWND grid = CreateGrid();
+    ASSERT_EQ(SendMessage(grid, WM_USER, TBQ_ISTABLE, 0), 1);
+    SetWindowLong(grid, GWL_STYLE,
+                  AsLong(AsDword(GetWindowLong(grid, GWL_STYLE)) | GetParam().bits));
+    EXPECT_EQ(SendMessage(grid, WM_USER, TBQ_ISTABLE, 0), 0) << "no longer handled as a table";
+    DestroyWindow(grid);
+    EXPECT_EQ(harness::Resources::Now(), before);
+
+    const HWND next = CreateGrid(kChildGrid, 200, 100, kGridId + 1);
+    ASSERT_TRUE(IsWindow(next));
+    ExpectRecordInvariants(Record(next));
+}
+
+INSTANTIATE_TEST_SUITE_P(Restyles, RestyledTableTest,
+                         testing::Values(RestyleCase{"ColumnHeading", TBS_HEADING},
+                                         RestyleCase{"RowHeading", TBS_HEADING | TBS_ROWHEADING}),
+                         CaseName());
+
 TEST_F(LifecycleTest, AFailedAllocationRefusesTheWindowAndKeepsNothing)
 {
     // Exhaust the selectors, then give back one at a time: creation fails at the grid's
     // WM_NCCREATE (no block for the record, then none for the widths) until there is room. No
     // attempt may leave a block behind.
-    std::vector<HGLOBAL> filler;
-    for (;;) {
-        const HGLOBAL h = GlobalAlloc(GMEM_FIXED, 1);
-        if (IsNullHandle(h))
-            break;
-        filler.push_back(h);
-    }
-    ASSERT_GT(filler.size(), 100u);
+    SelectorFiller filler;
+    ASSERT_GT(filler.Count(), 100u);
 
     int refusals = 0;
     HWND grid{};
@@ -193,16 +218,14 @@ TEST_F(LifecycleTest, AFailedAllocationRefusesTheWindowAndKeepsNothing)
         const uint32_t blocks = win16::GlobalLiveBlocks();
         harness::MessageSpy spy;
         grid = CreateGrid();
-        if (!IsNullHandle(grid) || filler.empty())
+        if (!IsNullHandle(grid) || filler.Count() == 0)
             break;
         EXPECT_EQ(win16::GlobalLiveBlocks(), blocks) << "after a refused creation";
         const auto nccreate = spy.Of(WM_NCCREATE);
         refusals += !nccreate.empty() && nccreate[0].result == 0;
-        GlobalFree(filler.back());
-        filler.pop_back();
+        filler.GiveBackOne();
     }
-    for (HGLOBAL h : filler)
-        GlobalFree(h);
+    filler.GiveBackAll();
     ASSERT_TRUE(IsWindow(grid));
     EXPECT_EQ(refusals, 2) << "no room for the record, then none for the column widths";
     ExpectRecordInvariants(Record(grid));
@@ -311,6 +334,30 @@ TEST_F(EditChildTest, TheEditWindowIsAHiddenChildWithId123)
     EXPECT_FALSE(IsWindow(edit)) << "the edit window dies with its grid";
 }
 
+TEST_F(EditChildTest, ASecondWmCreateKeepsTheOneEditWindow)
+{
+    const harness::Resources before = harness::Resources::Now();
+    const HWND grid = CreateEditingGrid();
+    const HWND edit = Record(grid).hwndEdit;
+    ASSERT_TRUE(IsWindow(edit));
+    SendMessage(grid, WM_CREATE, 0, 0);
+    EXPECT_EQ(Record(grid).hwndEdit, edit);
+    EXPECT_EQ(GetWindow(grid, GW_CHILD), edit);
+    EXPECT_EQ(GetWindow(edit, GW_HWNDNEXT), HWND{}) << "no second edit window";
+
+    Record(grid).hwndEdit = HWND{}; // an application wrote the field
+    SendMessage(grid, WM_CREATE, 0, 0);
+    EXPECT_EQ(Record(grid).hwndEdit, edit) << "found again by its id";
+    EXPECT_EQ(GetWindow(edit, GW_HWNDNEXT), HWND{});
+
+    DestroyWindow(edit); // an application destroyed it: the next WM_CREATE makes another
+    SendMessage(grid, WM_CREATE, 0, 0);
+    EXPECT_TRUE(IsWindow(Record(grid).hwndEdit));
+    EXPECT_EQ(GetWindowWord(Record(grid).hwndEdit, GWW_ID), gr1620::kEditWindowId);
+    DestroyWindow(grid);
+    EXPECT_EQ(harness::Resources::Now(), before);
+}
+
 TEST_F(EditChildTest, AGridWhoseEditWindowCannotBeMadeWorksWithoutOne)
 {
     edit_class_.SetHandler([](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
@@ -342,13 +389,22 @@ TEST_F(LifecycleTest, TheFontIsTheApplicationsAndWmGetFontAnswersIt)
     DeleteObject(font);
 }
 
-TEST_F(LifecycleTest, ASecondWmNcCreateKeepsTheRecord)
+TEST_F(LifecycleTest, ASecondWmNcCreateKeepsTheRecordAndPointsTheTextBack)
 {
     const HWND grid = CreateGrid();
     const DWORD record = RecordAddress(grid).Address();
     const uint32_t blocks = win16::GlobalLiveBlocks();
+    TBNOTIFY& nb = Block();
+    const DWORD library_text = nb.lpszText.Address();
+    // A parent points the text at a buffer of its own, as it may for TBN_GETCELL.
+    const HGLOBAL own = GlobalAlloc(GHND, 64);
+    nb.lpszText = LPSTR(GlobalLock(own).Address());
+
     EXPECT_EQ(SendMessage(grid, WM_NCCREATE, 0, 0), 1);
     EXPECT_EQ(RecordAddress(grid).Address(), record);
+    EXPECT_EQ(nb.lpszText.Address(), library_text);
+    GlobalUnlock(own);
+    GlobalFree(own);
     EXPECT_EQ(win16::GlobalLiveBlocks(), blocks);
 }
 

@@ -1,8 +1,9 @@
 // Notifications: their form, the message hook, the commands of the grid's children, the shared
-// block's text buffer, the key-state word, and a parent that destroys the grid while notified.
+// block's text buffer, and a parent that destroys the grid while notified.
 #include "gr1620/support/grid_test.h"
 
-#include "gr1620/frame/notify.h"
+#include "gr1620/core/library_data.h"
+#include "gr1620/core/notify.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,67 @@ TEST_F(NotificationTest, AParentThatDestroysTheGridInTheHookIsSurvived)
     EXPECT_EQ(harness::Resources::Now(), before);
 }
 
+// A parent that asks a hooked grid something while it answers TBN_HOOK: the grid it asks runs a
+// round trip of its own through the same block, and the outer message must survive it.
+struct NestedCase {
+    const char* name;
+    bool same_grid; // the parent asks the hooked grid itself, else a second hooked grid
+};
+
+class NestedHookTest : public NotificationTest, public testing::WithParamInterface<NestedCase> {};
+
+TEST_P(NestedHookTest, ATbmGetFontInsideTheHookKeepsTheFontChange)
+{
+    const HWND grid = CreateGrid();
+    const HWND other = CreateGrid(kChildGrid, 200, 100, kGridId + 1);
+    HookOn(grid);
+    HookOn(other);
+    const HWND asked = GetParam().same_grid ? grid : other;
+    std::vector<LRESULT> answers;
+    on_notification_ = [&](const Received& r, TBNOTIFY& nb) {
+        if (r.code == TBN_HOOK && r.control == grid && nb.wCode == WM_SETFONT)
+            answers.push_back(SendMessage(asked, TBM_GETFONT, 0, 0));
+    };
+    const HFONT font =
+        CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans");
+    SendMessage(grid, WM_SETFONT, HandleToWord(font), FALSE);
+
+    EXPECT_EQ(answers, std::vector<LRESULT>{0}) << "the nested TBM_GETFONT was answered";
+    const std::vector<UINT> nested = HookedMessages(asked);
+    EXPECT_EQ(std::count(nested.begin(), nested.end(), TBM_GETFONT), 1) << "and hooked";
+    EXPECT_EQ(Record(grid).hFont, font) << "the outer WM_SETFONT was not lost";
+    EXPECT_EQ(+Record(grid).nTextHeight, FontHeight(font));
+    DestroyWindow(grid);
+    DestroyWindow(other);
+    DeleteObject(font);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nested, NestedHookTest,
+                         testing::Values(NestedCase{"TheSameGrid", true},
+                                         NestedCase{"AnotherHookedGrid", false}),
+                         CaseName());
+
+// A round trip that is not inside another leaves the block as the parent left it.
+TEST_F(NotificationTest, AParentThatDoesNotNestFindsTheHookedTripleStillInTheBlock)
+{
+    const HWND grid = CreateGrid();
+    HookOn(grid);
+    EXPECT_EQ(SendMessage(grid, kUnlistedMessage, 0xBEEF, 0x12345678), 0);
+    EXPECT_EQ(Block().wCode, kUnlistedMessage);
+    EXPECT_EQ(+Block().wData, SignedWord(0xBEEF));
+    EXPECT_EQ(+Block().lData, 0x12345678);
+
+    on_notification_ = [](const Received& r, TBNOTIFY& nb) {
+        if (r.code == TBN_HOOK && nb.wCode == kUnlistedMessage) {
+            nb.wCode = kUnlistedMessage + 1;
+            nb.lData = 7;
+        }
+    };
+    SendMessage(grid, kUnlistedMessage, 0, 0);
+    EXPECT_EQ(Block().wCode, kUnlistedMessage + 1) << "the parent's answer stays";
+    EXPECT_EQ(+Block().lData, 7);
+}
+
 // A standard push button as a child of the grid: a click sends the grid BN_CLICKED.
 class ChildCommandTest : public GridTest {
 protected:
@@ -213,6 +275,81 @@ TEST_F(ChildCommandTest, OtherCodesOfTheEditWindowsIdSendNothing)
     EXPECT_TRUE(received_.empty());
 }
 
+// A parent that sends each notification back to the window it came from, as parents that reflect
+// notifications to their controls do: the table hears its own notification as a command from a
+// window that is not its child, and lets it be.
+TEST_F(ChildCommandTest, AParentThatReflectsEachNotificationBackReturns)
+{
+    const HWND grid = CreateGrid();
+    const HWND button = CreateButton(grid, 501);
+    std::vector<LRESULT> reflected;
+    on_notification_ = [&](const Received& r, TBNOTIFY&) {
+        reflected.push_back(
+            SendMessage(r.control, WM_COMMAND, r.id, MAKELPARAM(HandleToWord(r.control), r.code)));
+    };
+    EXPECT_EQ(SendMessage(grid, WM_COMMAND, 501, MAKELPARAM(HandleToWord(button), BN_CLICKED)), 1);
+    EXPECT_EQ(ReceivedOf(TBN_CHILDCOMMAND).size(), 1u);
+    EXPECT_EQ(received_.size(), 1u);
+    EXPECT_EQ(reflected, std::vector<LRESULT>{0}) << "the reflected command sends nothing";
+}
+
+// A table notified through hwndParent set to itself would hear each notification as a command:
+// its parent is told instead.
+TEST_F(ChildCommandTest, ASelfNotifyingGridReturnsAndItsParentIsTold)
+{
+    const HWND grid = CreateGrid();
+    const HWND button = CreateButton(grid, 501);
+    Record(grid).hwndParent = grid;
+    POINT pt{5, 5};
+    ClientToScreen(button, &pt);
+    desktop_.Click(pt);
+    const std::vector<Received> commands = ReceivedOf(TBN_CHILDCOMMAND);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].control, grid);
+    EXPECT_EQ(+commands[0].block.wData, 501);
+    EXPECT_EQ(Record(grid).hwndParent, grid) << "the record keeps what the application wrote";
+}
+
+// Commands whose window is not one of the table's own children.
+struct StrangerCase {
+    const char* name;
+    HWND (*window)(HWND grid, HWND parent, HWND button);
+};
+
+const StrangerCase kStrangers[] = {
+    {"TheGridItself", [](HWND grid, HWND, HWND) { return grid; }},
+    {"ItsParent", [](HWND, HWND parent, HWND) { return parent; }},
+    {"NoWindow", [](HWND, HWND, HWND) { return HWND{}; }},
+    {"NotAWindow", [](HWND, HWND, HWND) { return WordToHandle<HWND>(0xFFF0); }},
+    {"ASibling",
+     [](HWND, HWND parent, HWND) {
+         return CreateWindow(
+             "BUTTON", "", WS_CHILD | BS_PUSHBUTTON, 0, 0, 10, 10, parent, WordToHandle<HMENU>(501),
+             WordToHandle<HINSTANCE>(GetWindowWord(parent, GWW_HINSTANCE)), LPVOID(0));
+     }},
+    {"AGrandchild",
+     [](HWND, HWND, HWND button) {
+         return CreateWindow(
+             "BUTTON", "", WS_CHILD | BS_PUSHBUTTON, 0, 0, 10, 10, button, WordToHandle<HMENU>(501),
+             WordToHandle<HINSTANCE>(GetWindowWord(button, GWW_HINSTANCE)), LPVOID(0));
+     }},
+};
+
+class StrangerCommandTest : public ChildCommandTest,
+                            public testing::WithParamInterface<StrangerCase> {};
+
+TEST_P(StrangerCommandTest, IsIgnored)
+{
+    const HWND grid = CreateGrid();
+    const HWND button = CreateButton(grid, 501);
+    const HWND stranger = GetParam().window(grid, parent_, button);
+    EXPECT_EQ(SendMessage(grid, WM_COMMAND, 501, MAKELPARAM(HandleToWord(stranger), BN_CLICKED)),
+              0);
+    EXPECT_TRUE(received_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Strangers, StrangerCommandTest, testing::ValuesIn(kStrangers), CaseName());
+
 TEST_F(ChildCommandTest, AParentThatDestroysTheGridOnAChildsCommandIsSurvived)
 {
     const harness::Resources before = harness::Resources::Now();
@@ -247,31 +384,43 @@ TEST_F(NotificationTest, EachNewGridPointsTheTextAtTheLibrarysBuffer)
     GlobalFree(own);
 }
 
-// The key-state word as the library computes it while notifications are prepared.
-struct KeysCase {
+// Text the library writes for the parent, as the cell cache, an edit's end and a drop do.
+struct WrittenTextCase {
     const char* name;
-    std::vector<BYTE> held;
-    int16_t word;
+    std::string text;
+    std::string written;
 };
 
-class KeyStateTest : public GridTest, public testing::WithParamInterface<KeysCase> {};
+const WrittenTextCase kWrittenTexts[] = {
+    {"AsItIs", "Cached answer", "Cached answer"},
+    {"Empty", "", ""},
+    {"EndsAtItsZero", std::string("ab\0cd", 5), "ab"},
+    {"CutToTheBuffer", std::string(600, 'x'), std::string(gr1620::kNotifyTextSize - 1, 'x')},
+};
 
-TEST_P(KeyStateTest, CtrlIsOneAndShiftIsTwo)
+class WrittenTextTest : public GridTest, public testing::WithParamInterface<WrittenTextCase> {};
+
+TEST_P(WrittenTextTest, GoesOnlyIntoTheLibrarysBufferWhereverTheParentLeftThePointer)
 {
-    for (BYTE vk : GetParam().held)
-        desktop_.KeyDown(vk);
-    EXPECT_EQ(gr1620::frame::KeyStateWord(), GetParam().word);
-    for (BYTE vk : GetParam().held)
-        desktop_.KeyUp(vk);
-    EXPECT_EQ(gr1620::frame::KeyStateWord(), 0);
+    // The library's code in this program works on the loaded module's data segment.
+    ASSERT_TRUE(gr1620::core::AttachLibraryData(library_));
+    CreateGrid();
+    TBNOTIFY& nb = Block();
+    const LPSTR library_text = nb.lpszText;
+    const HGLOBAL own = GlobalAlloc(GHND, 16);
+    const LPSTR parents = LPSTR(GlobalLock(own).Address());
+    lstrcpy(parents, "Parent's");
+    nb.lpszText = parents;
+
+    gr1620::core::WriteNotifyText(nb, GetParam().text);
+    EXPECT_TRUE(nb.lpszText == library_text) << "pointed back at the library's buffer";
+    EXPECT_EQ(std::string(library_text.Get(gr1620::kNotifyTextSize)), GetParam().written);
+    EXPECT_EQ(std::string(parents.Get(9)), "Parent's") << "the parent's string is not written";
+    GlobalUnlock(own);
+    GlobalFree(own);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyStateTest,
-                         testing::Values(KeysCase{"None", {}, 0}, KeysCase{"Ctrl", {VK_CONTROL}, 1},
-                                         KeysCase{"Shift", {VK_SHIFT}, 2},
-                                         KeysCase{"Both", {VK_CONTROL, VK_SHIFT}, 3},
-                                         KeysCase{"OtherKeysDoNotCount", {VK_MENU, 'A'}, 0}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, WrittenTextTest, testing::ValuesIn(kWrittenTexts), CaseName());
 
 } // namespace
 } // namespace grid_tests

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,21 @@ struct CaseName {
         return param.param.name;
     }
 };
+
+// A window's scroll-bar range, read in one piece for an expectation.
+struct BarRange {
+    int16_t min = 0;
+    int16_t max = 0;
+    friend bool operator==(const BarRange&, const BarRange&) = default;
+    friend void PrintTo(const BarRange& r, std::ostream* os) { *os << r.min << " to " << r.max; }
+};
+
+inline BarRange RangeOf(HWND hwnd, int16_t bar)
+{
+    BarRange range{-1, -1};
+    GetScrollRange(hwnd, bar, &range.min, &range.max);
+    return range;
+}
 
 // A notification as the parent received it, with the block as it was when the parent got it.
 struct Received {
@@ -161,6 +177,41 @@ private:
         if (on_notification_ && !block_.IsNull())
             on_notification_(r, Block());
     }
+};
+
+// Takes every free selector, so that the next GlobalAlloc fails, and gives them back one at a
+// time or all at once (at the latest when it goes).
+class SelectorFiller {
+public:
+    SelectorFiller()
+    {
+        for (;;) {
+            const HGLOBAL h = GlobalAlloc(GMEM_FIXED, 1);
+            if (IsNullHandle(h))
+                break;
+            blocks_.push_back(h);
+        }
+    }
+    ~SelectorFiller() { GiveBackAll(); }
+    SelectorFiller(const SelectorFiller&) = delete;
+    SelectorFiller& operator=(const SelectorFiller&) = delete;
+
+    std::size_t Count() const { return blocks_.size(); }
+    void GiveBackOne()
+    {
+        if (blocks_.empty())
+            return;
+        GlobalFree(blocks_.back());
+        blocks_.pop_back();
+    }
+    void GiveBackAll()
+    {
+        while (!blocks_.empty())
+            GiveBackOne();
+    }
+
+private:
+    std::vector<HGLOBAL> blocks_;
 };
 
 // The invariants a table's record keeps between messages, for a record read through its far

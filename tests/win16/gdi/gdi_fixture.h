@@ -3,8 +3,9 @@
 #pragma once
 
 #include "win16/gdi.h"
-#include "win16/gdi/surface.h"
+#include "win16/gdi/raster/surface.h"
 #include "win16/gdi_trace.h"
+#include "win16/host.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,11 @@
 // The headless desktop: the virtual clock, scripts, modal loops, spies, teardown.
 #include "win16/harness.h"
+#include "win16/kernel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -205,6 +208,32 @@ TEST_F(HarnessTest, MessageNamesCoverWindowsAndApplicationNumbers)
     EXPECT_EQ(harness::MessageName(WM_LBUTTONDOWN), "WM_LBUTTONDOWN");
     EXPECT_EQ(harness::MessageName(WM_USER + 12), "WM_USER+12");
     EXPECT_EQ(harness::MessageName(0x0123), "0x0123");
+}
+
+TEST_F(HarnessTest, ClipboardTextIsSetAndReadAsAnApplicationWould)
+{
+    EXPECT_EQ(harness::ClipboardText(), std::nullopt) << "a fresh desktop's clipboard is empty";
+    ASSERT_TRUE(harness::SetClipboardText("first"));
+    EXPECT_EQ(harness::ClipboardText(), "first");
+    ASSERT_TRUE(harness::SetClipboardText(""));
+    EXPECT_EQ(harness::ClipboardText(), "");
+
+    // A block without a terminating zero is read to its end, and no further.
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 3);
+    std::memcpy(GlobalLock(block).Get(3), "xyz", 3);
+    GlobalUnlock(block);
+    OpenClipboard(HWND{});
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
+    EXPECT_EQ(harness::ClipboardText(), "xyz");
+
+    // While a window has the clipboard open, neither gets in.
+    const HWND owner = Window();
+    ASSERT_TRUE(OpenClipboard(owner));
+    EXPECT_EQ(harness::ClipboardText(), std::nullopt);
+    EXPECT_FALSE(harness::SetClipboardText("refused"));
+    CloseClipboard();
+    EXPECT_EQ(harness::ClipboardText(), "xyz");
 }
 
 TEST_F(HarnessTest, QuitCodeIsReportedByThePump)

@@ -2,6 +2,7 @@
 // check that none is left behind.
 #pragma once
 
+#include "win16/host.h"
 #include "win16/kernel.h"
 
 #include <gtest/gtest.h>

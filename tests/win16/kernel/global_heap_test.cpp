@@ -1,4 +1,5 @@
 // The global heap and the far pointers into its blocks.
+#include "win16/host.h"
 #include "win16/kernel.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,57 @@ TEST_F(GlobalHeapTest, LockCountsRiseAndFallForMoveableBlocks)
     EXPECT_EQ(win16::GlobalLockCount(h), 0);
     GlobalFree(h);
 }
+
+TEST_F(GlobalHeapTest, ALockCountAtItsCeilingStaysAndTheBlockStaysLocked)
+{
+    HGLOBAL h = GlobalAlloc(GHND, 16);
+    const LPVOID first = GlobalLock(h);
+    for (int i = 1; i < 0xFFFF; ++i)
+        ASSERT_EQ(GlobalLock(h), first) << "lock " << i + 1;
+    EXPECT_EQ(win16::GlobalLockCount(h), 0xFFFF);
+    EXPECT_EQ(GlobalLock(h), first) << "one lock more still answers the block";
+    EXPECT_EQ(win16::GlobalLockCount(h), 0xFFFF) << "the count does not wrap to 0";
+    EXPECT_NE(GlobalUnlock(h), 0);
+    EXPECT_EQ(win16::GlobalLockCount(h), 0xFFFF) << "a count that overflowed is never undone";
+    EXPECT_EQ(GlobalFree(h), HGLOBAL{}) << "a locked block can still be freed";
+}
+
+// GlobalUnlock answers whether the block is still locked afterwards; a block that is not
+// moveable has no lock count and always answers nonzero.
+struct UnlockCase {
+    const char* name;
+    UINT flags;
+    int locks; // GlobalLock calls before the GlobalUnlock
+    bool still_locked;
+    uint16_t count_after;
+};
+
+const UnlockCase kUnlockCases[] = {
+    {"FixedNeverLocked", GMEM_FIXED, 0, true, 0},
+    {"FixedLockedOnce", GMEM_FIXED, 1, true, 0},
+    {"FixedZeroInit", GPTR, 2, true, 0},
+    {"MoveableNeverLocked", GHND, 0, false, 0},
+    {"MoveableLockedOnce", GHND, 1, false, 0},
+    {"MoveableLockedTwice", GHND, 2, true, 1},
+    {"DiscardableLockedOnce", GMEM_MOVEABLE | GMEM_DISCARDABLE, 1, false, 0},
+};
+
+class GlobalUnlockTest : public BlockFixture, public testing::WithParamInterface<UnlockCase> {};
+
+TEST_P(GlobalUnlockTest, AnswersWhetherTheBlockIsStillLocked)
+{
+    const UnlockCase& c = GetParam();
+    HGLOBAL h = GlobalAlloc(c.flags, 32);
+    ASSERT_NE(h, HGLOBAL{});
+    for (int i = 0; i < c.locks; ++i)
+        ASSERT_FALSE(GlobalLock(h).IsNull());
+    EXPECT_EQ(GlobalUnlock(h) != 0, c.still_locked);
+    EXPECT_EQ(win16::GlobalLockCount(h), c.count_after);
+    GlobalFree(h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, GlobalUnlockTest, testing::ValuesIn(kUnlockCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(GlobalHeapTest, SizesAboveSixtyFourKilobytesAreRefused)
 {

@@ -165,6 +165,62 @@ TEST_F(DropTest, TheDescriptionNamesTheSinkThePointAndTheFiles)
     EXPECT_EQ(first_names[0], kThree[0]);
 }
 
+// What a drop carries, by the number of files: the format the file manager names in the drop
+// description (one document, or several files), the names it points to, and the drop handle's
+// block, which is exactly the header, the names each with its zero, and a closing zero.
+struct DropFormatCase {
+    const char* name;
+    std::vector<std::string> paths;
+    WORD format;
+    std::string packed; // the names as they lie in memory
+};
+
+class DropFormatTest : public DropTest, public testing::WithParamInterface<DropFormatCase> {};
+
+TEST_P(DropFormatTest, TheDescriptionAndTheBlockFollowTheLayout)
+{
+    const DropFormatCase& c = GetParam();
+    std::vector<WORD> formats;
+    std::vector<std::string> described;
+    std::string block;
+    target_class_.SetHandler([&](HWND, UINT msg, WPARAM wParam,
+                                 LPARAM lParam) -> std::optional<LRESULT> {
+        if (msg == WM_QUERYDROPOBJECT || msg == WM_DROPOBJECT) {
+            const DROPSTRUCT ds = *win16::FarPtr<DROPSTRUCT>(AsDword(lParam)).Get();
+            formats.push_back(ds.wFmt);
+            described.emplace_back(
+                win16::FarPtr<const char>(ds.dwData).Get(static_cast<uint32_t>(c.packed.size())),
+                c.packed.size());
+            return msg == WM_QUERYDROPOBJECT ? 1 : AsLong(DRAG_FILE);
+        }
+        if (msg == WM_DROPFILES) {
+            const HGLOBAL h = HandleCast<HGLOBAL>(WordToHandle<HDROP>(wParam));
+            const DWORD size = GlobalSize(h);
+            block.assign(static_cast<const char*>(GlobalLock(h).Get(size)), size);
+            GlobalUnlock(h);
+            DragFinish(WordToHandle<HDROP>(wParam));
+            return 0;
+        }
+        return std::nullopt;
+    });
+    ASSERT_TRUE(desktop_.DropFiles({71, 41}, c.paths));
+    EXPECT_THAT(formats, ElementsAre(c.format, c.format));
+    EXPECT_THAT(described, ElementsAre(c.packed, c.packed));
+    const std::string header("\x08\x00\x32\x00\x14\x00\x00\x00", 8); // names at 8, (50, 20)
+    EXPECT_EQ(block, header + c.packed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DropFormatTest,
+                         testing::Values(DropFormatCase{"OneFile",
+                                                        {"C:\\AUTOEXEC.BAT"},
+                                                        DOF_DOCUMENT,
+                                                        std::string("C:\\AUTOEXEC.BAT\0\0", 17)},
+                                         DropFormatCase{"TwoFiles",
+                                                        {"A:\\X", "B:\\Y"},
+                                                        DOF_MULTIPLE,
+                                                        std::string("A:\\X\0B:\\Y\0\0", 11)}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
 TEST_F(DropTest, TheQuerySaysWhenThePointIsOverTheFrame)
 {
     DragAcceptFiles(target_, TRUE);

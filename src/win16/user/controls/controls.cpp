@@ -2,7 +2,7 @@
 #include "win16/user/controls/controls.h"
 
 #include "win16/gdi.h"
-#include "win16/user/classes.h"
+#include "win16/user/class/class_table.h"
 
 namespace win16::user {
 

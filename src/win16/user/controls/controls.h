@@ -7,7 +7,7 @@
 #pragma once
 
 #include "win16/user.h"
-#include "win16/user/window.h"
+#include "win16/user/window/window.h"
 
 #include <cstring>
 #include <optional>

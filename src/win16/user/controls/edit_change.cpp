@@ -7,8 +7,8 @@
 // afterwards without looking it up again.
 #include "win16/user/controls/edit.h"
 
-#include "win16/user/far_memory.h"
-#include "win16/user/window.h"
+#include "win16/user/message/far_memory.h"
+#include "win16/user/window/window.h"
 
 #include <algorithm>
 

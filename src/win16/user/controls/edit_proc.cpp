@@ -7,7 +7,7 @@
 // edit messages go to DefWindowProc.
 #include "win16/gdi.h"
 #include "win16/user/controls/edit.h"
-#include "win16/user/far_memory.h"
+#include "win16/user/message/far_memory.h"
 
 #include <algorithm>
 #include <cstring>

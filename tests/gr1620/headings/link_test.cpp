@@ -1,0 +1,237 @@
+// Linking bars to tables, the hook, drop and edit-window messages, the appearance messages, and
+// the bars drawn beside their table.
+#include "gr1620/headings/heading_test.h"
+
+#include "win16/host.h"
+
+#include <cstring>
+#include <string>
+
+namespace grid_tests {
+namespace {
+
+using LinkTest = HeadingTest;
+
+TEST_F(LinkTest, ABarReplacedByAnotherIsUnlinked)
+{
+    MakeGrid(10);
+    const HWND second = MakeBar(TBS_HEADING, 0, 300, 200, 20, 95);
+    EXPECT_EQ(SendMessage(grid_, TBM_LINKHEADING, 0, HandleToWord(second)), 0);
+    EXPECT_TRUE(Heading(col_bar_).lpTable.IsNull()) << "no pointer into the table's record is kept";
+    EXPECT_EQ(Heading(second).lpTable.Address(), RecordAddress(grid_).Address());
+    EXPECT_EQ(SendMessage(grid_, TBM_GETHEADING, 0, 0), HandleToWord(second));
+}
+
+TEST_F(LinkTest, ATablesEndLeavesABarAnotherTableTookOver)
+{
+    MakeGrid(10);
+    const HWND other = CreateGrid(kChildGrid, 200, 100, 96);
+    SendMessage(other, TBM_SETROWCOUNT, 0, 5);
+    SendMessage(other, TBM_LINKHEADING, 5, HandleToWord(row_bar_)); // 5: the row role
+    EXPECT_EQ(SendMessage(other, TBM_GETHEADING, 1, 0), HandleToWord(row_bar_));
+    DestroyWindow(grid_);
+    EXPECT_EQ(Heading(row_bar_).lpTable.Address(), RecordAddress(other).Address());
+    EXPECT_TRUE(Heading(col_bar_).lpTable.IsNull());
+    received_.clear();
+    RepaintBar(row_bar_);
+    EXPECT_FALSE(From(row_bar_, TBN_GETCELL).empty());
+}
+
+TEST_F(LinkTest, AWindowThatIsNoBarJustReceivesTheLink)
+{
+    MakeGrid(10);
+    const HWND other = CreateGrid(kChildGrid, 200, 100, 96);
+    EXPECT_EQ(SendMessage(grid_, TBM_LINKHEADING, 1, HandleToWord(other)), 0);
+    EXPECT_EQ(SendMessage(grid_, TBM_GETHEADING, 1, 0), HandleToWord(other));
+    SendMessage(grid_, WM_VSCROLL, SB_LINEDOWN, 0);
+    ExpectRecordInvariants(Record(other));
+    DestroyWindow(grid_);
+    EXPECT_TRUE(IsWindow(other));
+}
+
+TEST_F(LinkTest, ABarGivenATablesStyleIsNeverReadAsATable)
+{
+    MakeGrid(10);
+    const uint32_t blocks = win16::GlobalLiveBlocks();
+    const LONG style = GetWindowLong(col_bar_, GWL_STYLE);
+    SetWindowLong(col_bar_, GWL_STYLE, style & ~LONG{TBS_HEADING});
+    EXPECT_EQ(SendMessage(col_bar_, TBM_GETROWCOUNT, 0, 0), 0);
+    EXPECT_EQ(SendMessage(col_bar_, WM_USER, TBQ_RECORD, 0), 0);
+    SetWindowLong(col_bar_, GWL_STYLE, style);
+    EXPECT_EQ(SendMessage(col_bar_, TBM_GETCOLCOUNT, 0, 0), 3);
+    SetWindowLong(col_bar_, GWL_STYLE, style & ~LONG{TBS_HEADING});
+    DestroyWindow(col_bar_);
+    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks - 1) << "the bar's record went with it";
+}
+
+TEST_F(LinkTest, TheHookDropAndEditWindowMessages)
+{
+    MakeGrid(10);
+    EXPECT_EQ(SendMessage(grid_, TBM_SETHOOK, 2, 0), 0);
+    EXPECT_EQ(SendMessage(grid_, TBM_SETACCEPTDROPS, 2, 0), 1);
+    EXPECT_EQ(SendMessage(grid_, WM_USER, TBQ_ACCEPTSDROPS, 0), 1);
+    const LRESULT edit = SendMessage(grid_, TBM_GETEDITWND, 0, 0);
+    EXPECT_NE(edit, 0);
+    EXPECT_EQ(SendMessage(grid_, TBM_GETEDITWND2, 0, 0), edit);
+    const LPSTR text = win16::InstanceBuffer<char>(app_, "test edit text", 32);
+    lstrcpy(text, "12.50");
+    SendMessage(grid_, TBM_SETEDITTEXT, 0, AsLong(text.Address()));
+    const LPSTR back = win16::InstanceBuffer<char>(app_, "test edit back", 32);
+    const LRESULT answer = SendMessage(grid_, TBM_GETEDITTEXT, 32, AsLong(back.Address()));
+    EXPECT_STREQ(back.Get(6), "12.50");
+    EXPECT_EQ(answer, SendMessage(WordToHandle<HWND>(LOWORD(AsDword(edit))), WM_GETTEXT, 32,
+                                  AsLong(back.Address())))
+        << "the edit window's own answer";
+}
+
+TEST_F(LinkTest, AfterSetNotifyWndCellRequestsGoToTheNewWindow)
+{
+    MakeGrid(10);
+    harness::WindowClass listener_class(app_, "Listener");
+    int requests = 0;
+    listener_class.SetHandler([&](HWND, UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        if (msg == WM_COMMAND && HIWORD(AsDword(lParam)) == TBN_GETCELL)
+            ++requests;
+        return std::nullopt;
+    });
+    const HWND listener =
+        CreateWindow("Listener", "", WS_CHILD, 0, 0, 1, 1, parent_, HMENU{}, app_, LPVOID(0));
+    EXPECT_EQ(SendMessage(grid_, TBM_SETNOTIFYWND, HandleToWord(listener), 0),
+              HandleToWord(listener));
+    InvalidateRect(grid_, nullptr, FALSE);
+    RepaintBar(col_bar_);
+    desktop_.Pump();
+    EXPECT_GT(requests, 3);
+    EXPECT_TRUE(ReceivedOf(TBN_GETCELL).empty());
+    DestroyWindow(listener);
+}
+
+struct SwitchCase {
+    const char* name;
+    UINT msg;
+    WPARAM value;
+    LRESULT answer;
+};
+
+const SwitchCase kSwitches[] = {
+    {"VertLinesStoreAsGiven", TBM_SETVERTLINES, 3, 3},
+    {"HighlightStoresAsGiven", TBM_SETHIGHLIGHT, 0xFFFF, -1},
+    {"HorzLinesStoreAsGiven", TBM_SETHORZLINES, 1, 1},
+    {"StretchOnWhenNotZero", TBM_SETSTRETCHLASTCOL, 2, 1},
+    {"StretchOff", TBM_SETSTRETCHLASTCOL, 0, 0},
+    {"ClipMarginOnlyForOne", TBM_SETCLIPMARGIN, 2, 0},
+    {"ClipMarginOne", TBM_SETCLIPMARGIN, 1, 1},
+    {"MultiLineOnlyForOne", TBM_SETMULTILINEHEADINGS, 2, 0},
+    {"FrameDepthSignExtended", TBM_SETFRAMEDEPTH, 0xFFFE, -2},
+    {"TextMargin", TBM_SETTEXTMARGIN, 5, 5},
+};
+
+class AppearanceSwitchTest : public HeadingTest, public testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(AppearanceSwitchTest, AnswersByItsRule)
+{
+    MakeGrid(10);
+    EXPECT_EQ(SendMessage(grid_, GetParam().msg, GetParam().value, 0), GetParam().answer);
+    ExpectRecordInvariants(*rec_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, AppearanceSwitchTest, testing::ValuesIn(kSwitches), CaseName());
+
+using AppearanceTest = HeadingTest;
+
+TEST_F(AppearanceTest, OnlyTheLineAndHighlightSwitchesInvalidate)
+{
+    MakeGrid(10);
+    SendMessage(grid_, TBM_SETBKCOLOR, 0, RGB(1, 1, 1));
+    EXPECT_FALSE(GetUpdateRect(grid_, nullptr, FALSE));
+    SendMessage(grid_, TBM_SETHIGHLIGHT, 0, 0);
+    EXPECT_TRUE(GetUpdateRect(grid_, nullptr, FALSE));
+    EXPECT_TRUE(GetUpdateRect(row_bar_, nullptr, FALSE));
+}
+
+TEST_F(AppearanceTest, LinePensAndTheirWrongRole)
+{
+    MakeGrid(10);
+    const HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+    EXPECT_EQ(SendMessage(grid_, TBM_SETLINEPEN, 1, HandleToWord(pen)), HandleToWord(pen));
+    EXPECT_EQ(SendMessage(grid_, TBM_SETLINEPEN, 2, 0), -1);
+    EXPECT_EQ(rec_->hpenHorzLines, pen);
+    EXPECT_TRUE(IsNullHandle(rec_->hpenVertLines));
+    DestroyWindow(grid_);
+    LOGPEN logpen{};
+    EXPECT_EQ(GetObject(pen, sizeof logpen, &logpen), sizeof logpen)
+        << "the application's pen stays";
+    DeleteObject(pen);
+}
+
+TEST_F(AppearanceTest, AShadowColourReplacesThePenAndAnswersTheColour)
+{
+    MakeGrid(10);
+    const HPEN old = rec_->hpenShadow;
+    EXPECT_EQ(SendMessage(grid_, TBM_SETSHADOWCOLOR, 0, RGB(0, 0, 200)), RGB(0, 0, 200));
+    LOGPEN logpen{};
+    EXPECT_EQ(GetObject(old, sizeof logpen, &logpen), 0) << "the old pen is deleted";
+    ASSERT_EQ(GetObject(rec_->hpenShadow, sizeof logpen, &logpen), sizeof logpen);
+    EXPECT_EQ(+logpen.lopnColor, RGB(0, 0, 200));
+}
+
+TEST_F(AppearanceTest, WithoutANewPenTheOldOneStays)
+{
+    MakeGrid(10);
+    const HPEN old = rec_->hpenLight;
+    std::vector<HPEN> filler;
+    for (;;) {
+        const HPEN p = CreatePen(PS_SOLID, 1, 0);
+        if (IsNullHandle(p))
+            break;
+        filler.push_back(p);
+    }
+    EXPECT_EQ(SendMessage(grid_, TBM_SETLIGHTCOLOR, 0, RGB(0, 9, 0)), RGB(0, 9, 0));
+    EXPECT_EQ(rec_->hpenLight, old);
+    for (const HPEN p : filler)
+        DeleteObject(p);
+}
+
+TEST_F(AppearanceTest, FramesForTheApplication)
+{
+    MakeGrid(10);
+    const auto rc = win16::InstanceBuffer<RECT>(app_, "test frame");
+    *rc.Get() = RECT{10, 10, 30, 30};
+    const HDC hdc = GetDC(parent_);
+    EXPECT_EQ(SendMessage(grid_, TBM_DRAWRAISEDFRAME, HandleToWord(hdc), AsLong(rc.Address())), 1);
+    EXPECT_EQ(PixelOf(parent_, 11, 11), RGB(255, 255, 255));
+    EXPECT_EQ(PixelOf(parent_, 28, 28), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(SendMessage(grid_, TBM_DRAWSUNKENFRAME, HandleToWord(hdc), AsLong(rc.Address())), 1);
+    EXPECT_EQ(PixelOf(parent_, 11, 11), GetSysColor(COLOR_BTNSHADOW));
+    SendMessage(grid_, TBM_SETFRAMEDEPTH, 0, 0);
+    *rc.Get() = RECT{40, 10, 60, 30};
+    const COLORREF before = PixelOf(parent_, 40, 10);
+    EXPECT_EQ(SendMessage(grid_, TBM_DRAWRAISEDFRAME, HandleToWord(hdc), AsLong(rc.Address())), 1);
+    EXPECT_EQ(PixelOf(parent_, 40, 10), before) << "depth 0 draws no line";
+    ReleaseDC(parent_, hdc);
+}
+
+TEST_F(AppearanceTest, HeadingBoundariesLieOnTheTablesColumnBoundaries)
+{
+    MakeGrid(10);
+    InvalidateRect(grid_, nullptr, TRUE);
+    desktop_.Pump();
+    const int16_t table_y = 5;
+    const int16_t bar_y = kBarHeight - 3;
+    int16_t boundary = 0;
+    for (const int16_t w : kWidths) {
+        boundary = static_cast<int16_t>(boundary + w);
+        EXPECT_EQ(PixelOf(col_bar_, boundary, bar_y), RGB(0, 0, 0)) << "bar at " << boundary;
+        EXPECT_EQ(PixelOf(grid_, boundary, table_y), RGB(0, 0, 0)) << "table at " << boundary;
+        EXPECT_NE(PixelOf(col_bar_, boundary - 2, bar_y), RGB(0, 0, 0));
+    }
+    POINT origin{0, 0};
+    ClientToScreen(parent_, &origin);
+    const RECT area{origin.x, origin.y, static_cast<int16_t>(origin.x + 380),
+                    static_cast<int16_t>(origin.y + kTop + 4 * kRowHeight)};
+    const std::string path = testing::TempDir() + "heading-bars.png";
+    EXPECT_TRUE(desktop_.WritePng(path.c_str(), area));
+}
+
+} // namespace
+} // namespace grid_tests

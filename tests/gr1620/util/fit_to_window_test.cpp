@@ -1,0 +1,71 @@
+// TB_FITTOWINDOW: the leading columns fill the client width, each by its whole-percent share,
+// the leftover pixels going one by one to the columns from the left.
+#include "layout_test.h"
+
+#include <gmock/gmock.h>
+
+namespace grid_tests {
+namespace {
+
+struct FitCase {
+    const char* name;
+    std::vector<int16_t> widths; // one per column
+    int16_t client_width;
+    int16_t count; // the export's argument
+    int16_t result;
+    std::vector<int16_t> after;
+};
+
+const FitCase kFitCases[] = {
+    // Shares 25, 25 and 50 per cent of 401 pixels: 100, 100, 200, and the pixel left goes first.
+    {"shares_of_three", {100, 100, 200}, 401, 3, 1, {101, 100, 200}},
+    {"zero_fits_all", {100, 100, 200}, 401, 0, 1, {101, 100, 200}},
+    {"more_than_there_are", {100, 100, 200}, 401, 5, 1, {101, 100, 200}},
+    {"above_200_refused", {100, 100, 200}, 401, 201, 0, {100, 100, 200}},
+    {"negative_refused", {100, 100, 200}, 401, -1, 0, {100, 100, 200}},
+    // Columns from the count on are not touched and not subtracted.
+    {"leading_two", {100, 100, 200}, 401, 2, 1, {201, 200, 200}},
+    {"zero_width_stays_hidden", {0, 100, 100}, 401, 0, 1, {0, 201, 200}},
+    // 33 per cent each, 132 pixels each; five left over go round twice from the left.
+    {"leftover_goes_round", {1, 1, 1}, 401, 0, 1, {134, 134, 133}},
+    // Nothing to share out: the widths stay, and the function ends.
+    {"all_widths_zero", {0, 0}, 401, 0, 1, {0, 0}},
+    {"no_columns", {}, 401, 0, 0, {}},
+    {"shrinks_too", {300, 300}, 401, 0, 1, {201, 200}},
+};
+
+class FitToWindowTest : public LayoutTest, public testing::WithParamInterface<FitCase> {};
+
+TEST_P(FitToWindowTest, SharesTheClientWidth)
+{
+    const FitCase& c = GetParam();
+    SetColumns(c.widths);
+    SetClientWidth(c.client_width);
+    RECT client{};
+    GetClientRect(grid_, &client);
+    ASSERT_EQ(client.right, c.client_width);
+
+    EXPECT_EQ(fit_to_window_(grid_, c.count), c.result);
+    EXPECT_THAT(Widths(), testing::ElementsAreArray(c.after));
+    ExpectRecordInvariants(Record(grid_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FitToWindowTest, testing::ValuesIn(kFitCases), CaseName());
+
+TEST_F(LayoutTest, FitToWindowRepaintsWhenItFits)
+{
+    SetColumns({100, 100});
+    desktop_.Pump();
+    ASSERT_FALSE(GetUpdateRect(grid_, nullptr, FALSE));
+    EXPECT_EQ(fit_to_window_(grid_, 0), 1);
+    EXPECT_TRUE(GetUpdateRect(grid_, nullptr, FALSE));
+}
+
+TEST_F(LayoutTest, FitToWindowOfAWindowThatIsNoGridIsRefused)
+{
+    EXPECT_EQ(fit_to_window_(parent_, 0), 0);
+    EXPECT_EQ(fit_to_window_(HWND{}, 0), 0);
+}
+
+} // namespace
+} // namespace grid_tests
