@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets. `make test` does all set-up on a fresh machine.
-.PHONY: test deps build release bench asan fuzz clean
+.PHONY: test deps build release bench asan fuzz soak clean
 
 test: deps
 	cmake --preset debug >/dev/null
@@ -22,6 +22,12 @@ release: deps
 # Every benchmark program, optimised; ratios to the memory floor are printed as counters.
 bench: release
 	@for b in build/release/bin/*_bench; do echo "== $$b"; "$$b" || exit 1; done
+
+# A million random input events through the soak's two-grid application, under the sanitizers of
+# the debug build. SEED=n replays a run; without it a fresh seed is drawn, and printed first.
+soak: build
+	GR_SOAK_EVENTS=1000000 GR_SOAK_SEED=$(or $(SEED),$$(date +%s)) \
+	    ASAN_OPTIONS=detect_leaks=1 build/debug/bin/gr1620_soak_tests
 
 clean:
 	rm -rf build
