@@ -46,6 +46,11 @@ constexpr LONG SignExtendWord(WORD w) { return static_cast<LONG>(SignedWord(w));
 // The low 16 bits of a wider value, as a 16-bit interface truncates it.
 constexpr WORD TruncateToWord(int64_t v) { return static_cast<WORD>(static_cast<uint64_t>(v) & 0xFFFF); }
 constexpr int16_t TruncateToInt16(int64_t v) { return SignedWord(TruncateToWord(v)); }
+// A wider value brought into 16 bits by stopping at the ends of the range instead of wrapping.
+constexpr int16_t SaturateToInt16(int64_t v)
+{
+    return static_cast<int16_t>(v < INT16_MIN ? INT16_MIN : v > INT16_MAX ? INT16_MAX : v);
+}
 // A 32-bit value reinterpreted between its signed and unsigned readings.
 constexpr LONG AsLong(DWORD d) { return static_cast<LONG>(d); }
 constexpr DWORD AsDword(LONG l) { return static_cast<DWORD>(l); }

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace gr1620::core {
 
@@ -43,6 +44,38 @@ bool SetColumnWidth(const TABLEREC& rec, int32_t col, int16_t width);
 // down. 0 when every column fits or there are none. A last column wider than the window is its
 // own fit limit: the limit is never beyond the last column.
 int16_t FitLimit(const TABLEREC& rec);
+
+// Row `row`'s rectangle over the client width: rows are nRowHeight high (a height below 1 counts
+// as 1) from lTopRow at y = 0. A row so far from the window that its place does not fit in 16 bits
+// lies just outside the client area instead, on its side.
+RECT RowRect(const TABLEREC& rec, const RECT& client, int32_t row);
+
+// The hit geometry: which cell lies under a point in client coordinates, and where the point lies
+// in it. Rows are nRowHeight high from lTopRow at y = 0; columns are the stored widths from
+// nLeftCol at x = 0, without grid-line gaps, and a point on a column's right edge belongs to that
+// column. The mouse, the tracking mode and the drops all go by it.
+
+// The point lies where cells can be hit: not left of or above the client area, nor beyond the right
+// or bottom that rcClient stores (a point on those edges still counts).
+bool IsInHitArea(const TABLEREC& rec, POINT pt);
+
+struct RowHit {
+    int32_t row;      // lTopRow + y / nRowHeight
+    int16_t y_in_row; // y from the row's top
+    int16_t top;      // the row's top and bottom in client coordinates
+    int16_t bottom;
+};
+// The row under y, when it is below lRowCount. A row height below 1 counts as 1.
+std::optional<RowHit> RowAt(const TABLEREC& rec, int16_t y);
+
+struct ColumnHit {
+    int16_t col;       // the first column from nLeftCol whose running sum of widths reaches x
+    int16_t x_in_cell; // x from the column's left edge
+    int16_t left;      // the column's left and right edges (left + width)
+    int16_t right;
+};
+// The column under x, when a column up to the last reaches it.
+std::optional<ColumnHit> ColumnAt(const TABLEREC& rec, int16_t x);
 
 // SetWindowPos with the window's current size, so that WM_WINDOWPOSCHANGING snaps the height to
 // whole rows of the current row height and WM_SIZE follows. The call re-enters the table.

@@ -49,4 +49,14 @@ LPSTR NotifyTextAddress()
     return LPSTR(FieldAddress(offsetof(LibraryData, notify_text)));
 }
 
+LPCSTR EmptyTextAddress()
+{
+    return LPCSTR(FieldAddress(offsetof(LibraryData, szEmpty)));
+}
+
+win16::FarPtr<TBCELLRECT> CellRectAddress()
+{
+    return win16::FarPtr<TBCELLRECT>(FieldAddress(offsetof(LibraryData, cell_rect)));
+}
+
 } // namespace gr1620::core

@@ -4,11 +4,11 @@
 // not change while the library is loaded; so the notification block that parents read through
 // its far address lives here, with the text buffer its lpszText designates, the table
 // procedure's one-entry cache, the count of message-hook round trips in progress, the focus frame
-// on the screen, the mouse state and scratch text that all edit windows share, and the link record
-// a table hands a heading bar. LibMain carves the one LibraryData record from the segment's heap
-// (include/gr1620.def sizes the heap). The library's code keeps only the record's far address,
-// which is how it finds its segment; everything else it keeps is in records an application can
-// reach.
+// on the screen, the mouse state and scratch text that all edit windows share, the link record
+// a table hands a heading bar, an empty string and the cell rectangle an edit's start asks
+// for. LibMain carves the one LibraryData record from the segment's heap (include/gr1620.def
+// sizes the heap). The library's code keeps only the record's far address, which is how it finds
+// its segment; everything else it keeps is in records an application can reach.
 #pragma once
 
 #include "gr1620.h"
@@ -41,6 +41,8 @@ struct LibraryData {
     int16_t fMouseSelecting;             // 588  an edit window's mouse selection is dragged
     char szScratch[kEditTextSize];       // 590  the edit class's text buffer
     TBLINK link;                         // 847  what TBM_LINKHEADING hands a bar, for the call
+    char szEmpty[1];                     // 855  the empty string, for a text not given
+    TBCELLRECT cell_rect;                // 856  what an edit's start asks TBM_GETCELLRECT for
 };
 #pragma pack(pop)
 
@@ -52,7 +54,7 @@ static_assert(win16::LayoutIs<offsetof(FocusFrame, rgbText), 10>());
 static_assert(win16::LayoutIs<offsetof(FocusFrame, rgbBack), 14>());
 
 static_assert(std::is_standard_layout_v<LibraryData> && std::is_trivially_copyable_v<LibraryData>);
-static_assert(win16::LayoutIs<sizeof(LibraryData), 855>());
+static_assert(win16::LayoutIs<sizeof(LibraryData), 872>());
 static_assert(win16::LayoutIs<offsetof(LibraryData, notify), 0>());
 static_assert(win16::LayoutIs<offsetof(LibraryData, notify_text), 48>());
 static_assert(win16::LayoutIs<offsetof(LibraryData, last_table), 560>());
@@ -63,6 +65,8 @@ static_assert(win16::LayoutIs<offsetof(LibraryData, xLastMouse), 586>());
 static_assert(win16::LayoutIs<offsetof(LibraryData, fMouseSelecting), 588>());
 static_assert(win16::LayoutIs<offsetof(LibraryData, szScratch), 590>());
 static_assert(win16::LayoutIs<offsetof(LibraryData, link), 847>());
+static_assert(win16::LayoutIs<offsetof(LibraryData, szEmpty), 855>());
+static_assert(win16::LayoutIs<offsetof(LibraryData, cell_rect), 856>());
 
 // Carves the record from the data segment of the library's instance; false when it has no room.
 bool AttachLibraryData(HINSTANCE library);
@@ -72,5 +76,8 @@ LibraryData& Library();
 win16::FarPtr<TBNOTIFY> NotifyBlockAddress();
 win16::FarPtr<TBLINK> LinkAddress();
 LPSTR NotifyTextAddress();
+// Far address of an empty string, for a string an export was handed as a null pointer.
+LPCSTR EmptyTextAddress();
+win16::FarPtr<TBCELLRECT> CellRectAddress();
 
 } // namespace gr1620::core

@@ -24,6 +24,23 @@ bool HasStyle(HWND hwnd, DWORD bit)
     return (AsDword(GetWindowLong(hwnd, GWL_STYLE)) & bit) != 0;
 }
 
+ScrollRange RangeOfMaxTop(int32_t max_top)
+{
+    if (max_top > kRowsPerPosition)
+        return kScaledRange;
+    if (max_top == 0)
+        return kAllRowsFitRange;
+    return {0, static_cast<int16_t>(max_top)};
+}
+
+std::optional<ScrollRange> SetBarRange(const TABLEREC& rec, ScrollRange range)
+{
+    const std::optional<ScrollRange> bar = VerticalBarRange(rec, range);
+    if (bar)
+        SetScrollRange(rec.hwndTable, SB_VERT, bar->min, bar->max, TRUE);
+    return bar;
+}
+
 } // namespace
 
 ScrollRange VerticalRange(TABLEREC& rec)
@@ -31,11 +48,7 @@ ScrollRange VerticalRange(TABLEREC& rec)
     // In 64 bits: a row count that an application wrote below zero must not wrap.
     const int64_t max_top = int64_t{rec.lRowCount} - rec.nVisibleRows;
     rec.lMaxTopRow = max_top < 1 ? 0 : SaturateRow(max_top);
-    if (rec.lMaxTopRow > kRowsPerPosition)
-        return kScaledRange;
-    if (rec.lMaxTopRow == 0)
-        return kAllRowsFitRange;
-    return {0, static_cast<int16_t>(rec.lMaxTopRow)};
+    return RangeOfMaxTop(rec.lMaxTopRow);
 }
 
 std::optional<ScrollRange> VerticalBarRange(const TABLEREC& rec, ScrollRange range)
@@ -47,10 +60,15 @@ std::optional<ScrollRange> VerticalBarRange(const TABLEREC& rec, ScrollRange ran
 
 std::optional<ScrollRange> SetVerticalRange(TABLEREC& rec)
 {
-    const std::optional<ScrollRange> bar = VerticalBarRange(rec, VerticalRange(rec));
-    if (bar)
-        SetScrollRange(rec.hwndTable, SB_VERT, bar->min, bar->max, TRUE);
-    return bar;
+    return SetBarRange(rec, VerticalRange(rec));
+}
+
+void RefreshVerticalBar(TABLEREC& rec)
+{
+    if (rec.lMaxTopRow < 1)
+        rec.lMaxTopRow = 0;
+    SetBarRange(rec, RangeOfMaxTop(rec.lMaxTopRow));
+    PlaceVerticalThumb(rec);
 }
 
 void UpdateVerticalRange(TABLEREC& rec)

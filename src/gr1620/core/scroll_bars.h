@@ -48,6 +48,11 @@ std::optional<ScrollRange> SetVerticalRange(TABLEREC& rec);
 // The vertical range update of the dimension messages: SetVerticalRange, then the thumb placer.
 void UpdateVerticalRange(TABLEREC& rec);
 
+// The vertical range update on the present lMaxTopRow (below 1 it becomes 0) rather than one
+// worked out from the row count: the range setter and the thumb placer, as a change of the thumb
+// kind (fPropVScroll) asks for.
+void RefreshVerticalBar(TABLEREC& rec);
+
 // The thumb scale: the bar position of first visible row `row` when the largest is `max_top`.
 // The row itself up to 100; beyond, (row / max_top x 100 - 1) in single precision, every
 // intermediate rounded to single precision, at least 0 and truncated: 0 to 99.

@@ -7,7 +7,7 @@
 
 #include "win16/user.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace gr1620::edit {
 
@@ -15,19 +15,14 @@ CellPos HitTestScreenPoint(const TABLEREC& rec, POINT screen)
 {
     POINT pt = screen;
     ScreenToClient(rec.hwndTable, &pt);
-    if (pt.x < 0 || pt.y < 0 || pt.x > rec.rcClient.right || pt.y > rec.rcClient.bottom)
+    if (!core::IsInHitArea(rec, pt))
         return kNoCell;
-    const int32_t row =
-        core::SaturateRow(int64_t{rec.lTopRow} + pt.y / core::RowHeightDivisor(rec));
-    if (row < 0 || row >= rec.lRowCount)
+    const std::optional<core::RowHit> row = core::RowAt(rec, pt.y);
+    const std::optional<core::ColumnHit> col = core::ColumnAt(rec, pt.x);
+    // A first visible row an application wrote below 0 puts no cell under the point.
+    if (!row || row->row < 0 || !col)
         return kNoCell;
-    int32_t sum = 0;
-    for (int32_t col = std::max<int16_t>(rec.nLeftCol, 0); col < rec.nColCount; ++col) {
-        sum += core::ColumnWidth(rec, col);
-        if (pt.x <= sum)
-            return {static_cast<int16_t>(col), row};
-    }
-    return kNoCell;
+    return {col->col, row->row};
 }
 
 void NotifyDrop(const TABLEREC& rec, TBNOTIFY& nb, win16::FarPtr<LPSTR> list, int16_t count,

@@ -2,6 +2,7 @@
 #include "gr1620/frame/child_command.h"
 
 #include "gr1620/core/notify.h"
+#include "gr1620/edit/cell_edit.h"
 
 #include "win16/user.h"
 
@@ -19,11 +20,8 @@ LRESULT OnCommand(const TABLEREC& rec, HWND hwnd, TBNOTIFY& nb, WPARAM id, LPARA
 {
     if (!IsOwnChild(hwnd, WordToHandle<HWND>(LOWORD(AsDword(lParam)))))
         return 0;
-    // FIXME: the edit window's EN_SETFOCUS, EN_KILLFOCUS, EN_CHANGE and TEN_EXITKEY become
-    // TBN_EDITSETFOCUS, TBN_EDITDONE, TBN_EDITCHANGE and TBN_EDITEXIT (answer 1) with cell
-    // editing; every other code of the edit window sends nothing.
     if (id == kEditWindowId)
-        return 0;
+        return edit::OnEditCommand(rec, nb, HIWORD(AsDword(lParam)));
     nb.wCode = TBN_CHILDCOMMAND;
     nb.wData = SignedWord(id);
     nb.lData = SignExtendWord(HIWORD(AsDword(lParam)));

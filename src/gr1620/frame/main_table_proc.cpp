@@ -41,8 +41,8 @@
 //                                                    input/keyboard.cpp
 //     WM_HSCROLL, WM_VSCROLL                         input/scrolling.cpp, through the movers
 //                                                    (input/row_mover.cpp, column_mover.cpp)
-//     WM_USER 'f' 'g' 'h' 'i', TBM_GETNOTIFYBLOCK, and TBM_QUERYDROP as 'i'
-//                                                    messages/queries.cpp
+//     WM_USER 'f' 'g' 'h' 'i', TBM_GETNOTIFYBLOCK, and TBM_QUERYDROP and WM_QUERYDROPOBJECT
+//     (0x022B) as 'i'                                messages/queries.cpp
 //     TBM_SETROWCOUNT, TBM_ADDROWS, TBM_GETROWCOUNT, TBM_GETVISIBLEROWS
 //                                                    messages/row_count.cpp
 //     TBM_SETCOLCOUNT, TBM_GETCOLCOUNT, TBM_SETCOLCAPACITY
@@ -53,6 +53,17 @@
 //     TBM_GETTEXTWIDTH, TBM_GETDC                    messages/metrics.cpp
 //     WM_PAINT                                       paint/on_paint.cpp
 //     TBM_REDRAWROW, TBM_REDRAWCELL                  paint/redraw.cpp
+//     WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_RBUTTONUP
+//                                                    input/buttons.cpp, through input/hit.cpp
+//     WM_MOUSEMOVE                                   input/drag_select.cpp
+//     TBM_SETTRACKING, WM_TIMER                      input/tracking.cpp
+//     WM_SETFOCUS, WM_KILLFOCUS, WM_MOUSEACTIVATE, WM_DROPOBJECT (0x022A)
+//                                                    input/focus.cpp
+//     TBM_SETCURROW, TBM_GETCURROW, TBM_SETCURCOL, TBM_GETCURCOL, TBM_CLEARCURROW,
+//     TBM_SETTOPROW, TBM_GETTOPROW                   messages/current_cell.cpp
+//     TBM_GETCELLRECT, TBM_GETHITX, TBM_GETHITY      messages/cell_rect.cpp
+//     TBM_SETROWSELECT, TBM_SETDRAGSELECT, TBM_SETREDRAW, TBM_SETPROPVSCROLL, TBM_SETTHUMBTRACK,
+//     TBM_SETFITLASTCOL                              messages/switches.cpp
 //     TBM_SETVERTLINES, TBM_SETHIGHLIGHT, TBM_SETHORZLINES, TBM_SETFRAMEDEPTH, TBM_SETTEXTMARGIN,
 //     TBM_SETLINEPEN, TBM_SETSTRETCHLASTCOL, TBM_DRAWRAISEDFRAME, TBM_DRAWSUNKENFRAME,
 //     TBM_SETBKCOLOR, TBM_SETTEXTCOLOR, TBM_SETCLIPMARGIN, TBM_SETMULTILINEHEADINGS,
@@ -61,22 +72,21 @@
 //     and WM_USER+200, TBM_SETNOTIFYWND, TBM_SETHOOK, TBM_GETEDITTEXT, TBM_SETEDITTEXT
 //                                                    messages/links.cpp
 //     WM_DROPFILES                                   edit/dropped_files.cpp (then DragFinish)
-//   Owned by subsystems not built yet, and meanwhile left to DefWindowProc:
-//     WM_SETFOCUS, WM_KILLFOCUS, WM_MOUSEACTIVATE, 0x022A, 0x022B
-//                                                    input/ (focus, activation and drops)
-//     WM_TIMER, WM_MOUSEMOVE to WM_RBUTTONUP         input/ (mouse)
-//     the rest of WM_USER+110 to WM_USER+202         messages/ (numbers no message names stay
-//                                                    with DefWindowProc)
-//   Left to DefWindowProc for good: WM_RBUTTONDBLCLK, WM_SETCURSOR, WM_ERASEBKGND, WM_SYSKEYDOWN
-//   for every key but F10 (through input/keyboard.cpp), and every number the map does not name.
+//   Left to DefWindowProc: WM_RBUTTONDBLCLK, WM_SETCURSOR, WM_ERASEBKGND, WM_SYSKEYDOWN for every
+//   key but F10 (through input/keyboard.cpp), the numbers from WM_USER+110 to WM_USER+202 that
+//   name no message, and every number the map does not name.
 //
 //   The scroll bars' range setter, the thumb placer and the vertical range rule are shared by
-//   the movers, the resize and the dimension messages: core/scroll_bars.h. Row arithmetic and
-//   the columns' geometry (widths, the fit limit): core/geometry.h.
+//   the movers, the resize and the dimension messages: core/scroll_bars.h. Row arithmetic, the
+//   columns' geometry (widths, the fit limit) and the hit geometry (the cell under a client
+//   point): core/geometry.h.
 //
 //   The edit child: every table has one hidden child window, id kEditWindowId (123), of the
 //   class "TAV_Edit" (edit/), made at WM_CREATE (edit/edit_window.cpp) and kept in hwndEdit; 0
-//   when it could not be made. Its WM_COMMAND codes come back through the table's WM_COMMAND.
+//   when it could not be made. Its WM_COMMAND codes come back through the table's WM_COMMAND
+//   (frame/child_command.cpp), which hands them to cell editing (edit/cell_edit_end.cpp) to
+//   become the parent's edit notifications. TB_STARTEDIT, TB_STARTEDITEX, TB_ENDEDIT and the
+//   edit-class replacements are exports of edit/ (cell_edit.h).
 //
 //   Library-wide state, the notification block and the focus frame on the screen among it, lives
 //   in the library's data segment (core/library_data.h); the notification senders are in

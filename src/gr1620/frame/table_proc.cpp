@@ -10,11 +10,14 @@
 #include "gr1620/edit/drag_drop.h"
 #include "gr1620/frame/child_command.h"
 #include "gr1620/frame/lifecycle.h"
+#include "gr1620/input/focus.h"
 #include "gr1620/input/keyboard.h"
+#include "gr1620/input/mouse.h"
 #include "gr1620/input/scrolling.h"
 #include "gr1620/messages/appearance.h"
 #include "gr1620/messages/dimensions.h"
 #include "gr1620/messages/links.h"
+#include "gr1620/messages/position.h"
 #include "gr1620/messages/queries.h"
 #include "gr1620/paint/table_paint.h"
 
@@ -118,6 +121,35 @@ LRESULT TableProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_CHAR: return input::OnChar(*c.rec, nb, c.wParam, c.lParam);
     case WM_HSCROLL: return input::OnHScroll(*c.rec, c.wParam, c.lParam);
     case WM_VSCROLL: return input::OnVScroll(*c.rec, nb, c.wParam, c.lParam);
+    case WM_SETFOCUS: return input::OnSetFocus(*c.rec, nb, c.wParam);
+    case WM_KILLFOCUS: return input::OnKillFocus(*c.rec, nb, c.wParam);
+    case WM_MOUSEACTIVATE: return input::OnMouseActivate(hwnd, c.wParam, c.lParam);
+    case WM_QUERYDROPOBJECT: return messages::OnQuery(*c.rec, hwnd, TBQ_ACCEPTSDROPS);
+    case WM_DROPOBJECT: return input::OnDropObject();
+    case WM_LBUTTONDOWN: return input::OnLButtonDown(*c.rec, nb, c.lParam);
+    case WM_LBUTTONUP: return input::OnLButtonUp(*c.rec, nb, c.lParam);
+    case WM_LBUTTONDBLCLK: return input::OnLButtonDblClk(*c.rec, nb, c.lParam);
+    case WM_RBUTTONDOWN: return input::OnRButtonDown(*c.rec, nb, c.lParam);
+    case WM_RBUTTONUP: return input::OnRButtonUp(*c.rec, nb, c.lParam);
+    case WM_MOUSEMOVE: return input::OnMouseMove(*c.rec, nb, c.wParam, c.lParam);
+    case WM_TIMER: return input::OnTimer(*c.rec, nb);
+    case TBM_SETTRACKING: return input::OnSetTracking(*c.rec, c.wParam);
+    case TBM_SETCURROW: return messages::OnSetCurRow(*c.rec, c.lParam);
+    case TBM_GETCURROW: return messages::OnGetCurRow(*c.rec);
+    case TBM_SETCURCOL: return messages::OnSetCurCol(*c.rec, c.wParam);
+    case TBM_GETCURCOL: return messages::OnGetCurCol(*c.rec);
+    case TBM_CLEARCURROW: return messages::OnClearCurRow(*c.rec);
+    case TBM_SETTOPROW: return messages::OnSetTopRow(*c.rec, c.lParam);
+    case TBM_GETTOPROW: return messages::OnGetTopRow(*c.rec);
+    case TBM_GETCELLRECT: return messages::OnGetCellRect(*c.rec, c.lParam);
+    case TBM_GETHITX: return messages::OnGetHitX(*c.rec);
+    case TBM_GETHITY: return messages::OnGetHitY(*c.rec);
+    case TBM_SETROWSELECT: return messages::OnSetRowSelect(*c.rec, c.wParam);
+    case TBM_SETDRAGSELECT: return messages::OnSetDragSelect(*c.rec, c.wParam);
+    case TBM_SETREDRAW: return messages::OnSetRedraw(*c.rec, c.wParam);
+    case TBM_SETPROPVSCROLL: return messages::OnSetPropVScroll(*c.rec, c.wParam);
+    case TBM_SETTHUMBTRACK: return messages::OnSetThumbTrack(*c.rec, c.wParam);
+    case TBM_SETFITLASTCOL: return messages::OnSetFitLastCol(*c.rec, c.wParam);
     case TBM_SETROWCOUNT: return messages::OnSetRowCount(*c.rec, c.lParam);
     case TBM_ADDROWS: return messages::OnAddRows(*c.rec, c.lParam);
     case TBM_GETROWCOUNT: return messages::OnGetRowCount(*c.rec);

@@ -17,7 +17,7 @@ int32_t ColumnLimit(const TABLEREC& rec)
 
 int16_t EdgeCoordinate(int32_t x)
 {
-    return static_cast<int16_t>(std::clamp<int32_t>(x, INT16_MIN, INT16_MAX));
+    return SaturateToInt16(x);
 }
 
 int16_t ColumnWidth(const TABLEREC& rec, int32_t c)

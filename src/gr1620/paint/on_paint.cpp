@@ -27,6 +27,7 @@
 // of several rows, a new first column, a grid never painted) repaints everything instead of
 // showing the rows it did not repaint where they no longer are.
 #include "gr1620/core/focus_frame.h"
+#include "gr1620/core/geometry.h"
 #include "gr1620/core/notify.h"
 #include "gr1620/core/record.h"
 #include "gr1620/paint/columns.h"
@@ -167,10 +168,10 @@ bool QuickRepaintShows(const TABLEREC& rec)
 Painted PaintRows(HDC hdc, TABLEREC& rec, TBNOTIFY& nb, const RECT& client, int32_t first,
                   int32_t second)
 {
-    if (PaintRow(hdc, rec, nb, RowRect(rec, client, first), first, kAllColumns) ==
+    if (PaintRow(hdc, rec, nb, core::RowRect(rec, client, first), first, kAllColumns) ==
         Painted::WindowGone)
         return Painted::WindowGone;
-    return PaintRow(hdc, rec, nb, RowRect(rec, client, second), second, kAllColumns);
+    return PaintRow(hdc, rec, nb, core::RowRect(rec, client, second), second, kAllColumns);
 }
 
 Painted QuickRepaint(TABLEREC& rec, TBNOTIFY& nb)
@@ -202,11 +203,11 @@ Painted QuickRepaint(TABLEREC& rec, TBNOTIFY& nb)
     } else {
         // The old current row first, which takes the highlight off it.
         if (rec.lPaintedCurRow != rec.lCurRow)
-            painted = PaintRow(hdc, rec, nb, RowRect(rec, client, rec.lPaintedCurRow),
+            painted = PaintRow(hdc, rec, nb, core::RowRect(rec, client, rec.lPaintedCurRow),
                                rec.lPaintedCurRow, kAllColumns);
         if (painted == Painted::Done)
-            painted =
-                PaintRow(hdc, rec, nb, RowRect(rec, client, rec.lCurRow), rec.lCurRow, kAllColumns);
+            painted = PaintRow(hdc, rec, nb, core::RowRect(rec, client, rec.lCurRow), rec.lCurRow,
+                               kAllColumns);
     }
     ReleaseDC(hwnd, hdc);
     return painted;

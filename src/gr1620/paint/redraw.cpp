@@ -1,5 +1,6 @@
 // Repainting one row, or one cell, at once: TBM_REDRAWROW, TBM_REDRAWCELL and what they share
 // with the quick repaint of WM_PAINT. See table_paint.h.
+#include "gr1620/core/geometry.h"
 #include "gr1620/core/record.h"
 #include "gr1620/paint/columns.h"
 #include "gr1620/paint/table_paint.h"
@@ -15,20 +16,6 @@ void SelectTableFont(HDC hdc, const TABLEREC& rec)
         SelectObject(hdc, rec.hFont);
 }
 
-RECT RowRect(const TABLEREC& rec, const RECT& client, int32_t row)
-{
-    const int16_t height = core::RowHeightDivisor(rec);
-    // In 64 bits: rows and their distance from the first visible row run to 31 bits.
-    const int64_t top = (int64_t{row} - rec.lTopRow) * height;
-    if (top < INT16_MIN)
-        return {client.left, TruncateToInt16(-height), client.right, 0};
-    if (top + height > INT16_MAX)
-        return {client.left, client.bottom, client.right,
-                EdgeCoordinate(int32_t{client.bottom} + height)};
-    return {client.left, static_cast<int16_t>(top), client.right,
-            static_cast<int16_t>(top + height)};
-}
-
 Painted RepaintRow(TABLEREC& rec, TBNOTIFY& nb, int32_t row, int16_t filter)
 {
     // The rows of the window and the one just below the last whole row, which may show in part.
@@ -41,7 +28,7 @@ Painted RepaintRow(TABLEREC& rec, TBNOTIFY& nb, int32_t row, int16_t filter)
     SelectTableFont(hdc, rec);
     RECT client{};
     GetClientRect(hwnd, &client);
-    const Painted painted = PaintRow(hdc, rec, nb, RowRect(rec, client, row), row, filter);
+    const Painted painted = PaintRow(hdc, rec, nb, core::RowRect(rec, client, row), row, filter);
     ReleaseDC(hwnd, hdc);
     return painted;
 }

@@ -34,11 +34,6 @@ Painted PaintRow(HDC hdc, TABLEREC& rec, TBNOTIFY& nb, RECT row_rect, int32_t ro
 // just below the last whole one.
 Painted RepaintRow(TABLEREC& rec, TBNOTIFY& nb, int32_t row, int16_t filter);
 
-// Row `row`'s rectangle over the client width: rows are nRowHeight high (a height below 1 counts
-// as 1) from lTopRow at y = 0. A row so far from the window that its place does not fit in 16 bits
-// lies just outside the client area instead, on its side.
-RECT RowRect(const TABLEREC& rec, const RECT& client, int32_t row);
-
 // Selects the table's font into a DC for painting, when it has one.
 void SelectTableFont(HDC hdc, const TABLEREC& rec);
 

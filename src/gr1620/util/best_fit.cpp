@@ -184,6 +184,9 @@ int16_t TB_BESTFIT(HWND hwndGrid, int16_t nExtra, int32_t lRows,
     TBNOTIFY* nb = gr1620::core::GridNotifyBlock(hwndGrid);
     if (!rec || !nb)
         return 0;
+    // An edit in progress is committed first: the widths it was laid out for are about to change.
+    // Its TBN_EDITDONE reaches the parent, which may destroy the grid.
+    TB_ENDEDIT(hwndGrid);
     if (!gr1620::core::IsLive(hwndGrid, *rec) || rec->lRowCount <= 0 || rec->nColCount <= 0)
         return 0;
     const int16_t columns = rec->nColCount;

@@ -152,6 +152,36 @@ TEST_F(ColumnBarTest, ADragSetsTheWidthAndEndsWithTheFinalOne)
     EXPECT_EQ(+Heading(col_bar_).nResizeState, 1) << "still on the boundary";
 }
 
+// An edit open over the current cell follows the cell when a resize moves its left edge: it
+// lies where the table now places the cell, one pixel shorter above the horizontal line.
+TEST_F(ColumnBarTest, AnOpenEditFollowsItsCellWhenAResizeMovesIt)
+{
+    MakeGrid(20);
+    SendMessage(grid_, TBM_SETHORZLINES, 1, 0);
+    SendMessage(grid_, TBM_SETCURROW, 0, 2);
+    SendMessage(grid_, TBM_SETCURCOL, 1, 0);
+    const HWND edit = WordToHandle<HWND>(LOWORD(AsDword(SendMessage(grid_, TBM_GETEDITWND, 0, 0))));
+    ASSERT_TRUE(IsWindow(edit));
+    ShowWindow(edit, SW_SHOW);
+    SetFocus(edit);
+    ASSERT_EQ(GetFocus(), edit);
+
+    ArmOnFirstBoundary();
+    Mouse(WM_LBUTTONDOWN, kWidths[0] + 2);
+    Mouse(WM_MOUSEMOVE, kWidths[0] + 12);
+    Mouse(WM_LBUTTONUP, kWidths[0] + 12);
+
+    RECT rc{};
+    GetWindowRect(edit, &rc);
+    POINT origin{0, 0};
+    ClientToScreen(grid_, &origin);
+    // Column 0 is 12 pixels wider: column 1 starts one pixel right of its line at 70 + 12.
+    EXPECT_EQ(rc.left - origin.x, kWidths[0] + 12 + 1);
+    EXPECT_EQ(rc.right - rc.left, kWidths[1] - 1);
+    EXPECT_EQ(rc.top - origin.y, 2 * kRowHeight);
+    EXPECT_EQ(rc.bottom - rc.top, kRowHeight - 1) << "one pixel short of the cell";
+}
+
 TEST_F(ColumnBarTest, DraggingPastTheRightEdgeStopsAtTheLastPixelColumn)
 {
     MakeGrid(20);

@@ -139,6 +139,25 @@ TEST_F(BestFitTest, WithoutRowsOrColumnsNothingIsAsked)
     EXPECT_TRUE(requests_.empty());
 }
 
+// An edit in progress is committed before anything is measured, also where nothing is measured.
+TEST_F(BestFitTest, AnOpenEditEndsBeforeTheFirstCellIsAsked)
+{
+    const auto start_edit = Export<decltype(TB_STARTEDIT)>("TB_STARTEDIT");
+    ASSERT_NE(start_edit, nullptr);
+    for (const int32_t rows : {3, 0}) {
+        SCOPED_TRACE(rows);
+        SendMessage(grid_, TBM_SETROWCOUNT, 0, 3);
+        ASSERT_EQ(start_edit(grid_, LPCSTR(0), LPCSTR(0), LPCSTR(0), 0), 1);
+        const HWND edit = GetFocus();
+        SendMessage(grid_, TBM_SETROWCOUNT, 0, rows);
+        received_.clear();
+        BestFit(0, 0, false);
+        ASSERT_FALSE(received_.empty());
+        EXPECT_EQ(received_.front().code, TBN_EDITDONE);
+        EXPECT_NE(GetFocus(), edit) << "the edit window gave the focus back";
+    }
+}
+
 TEST_F(BestFitTest, HdcCellIsALiveDCWhileAskingAndNoDCAfterwards)
 {
     std::vector<DWORD> extents;
