@@ -40,17 +40,19 @@ public:
     }
 
     uint64_t Events() const { return events_; }
+    // What the last gesture was, for the report of a failing run.
+    const std::string& Last() const { return last_; }
 
     void Gesture()
     {
         switch (Pick(0, 19)) {
         case 0:
-        case 1: return Play(harness::Script().Move(AnyPoint()));
+        case 1: last_ = "move"; return Play(harness::Script().Move(AnyPoint()));
         case 2:
         case 3:
         case 4: return Click(harness::Button::Left);
         case 5: return Click(harness::Button::Right);
-        case 6: return Play(harness::Script().DoubleClick(AnyPoint()));
+        case 6: last_ = "double click"; return Play(harness::Script().DoubleClick(AnyPoint()));
         case 7:
         case 8: return Drag();
         case 9: return ResizeColumn();
@@ -106,6 +108,7 @@ private:
 
     void Click(harness::Button button)
     {
+        last_ = button == harness::Button::Left ? "left click" : "right click";
         const POINT pt = AnyPoint();
         Play(harness::Script()
                  .Press(pt, button)
@@ -116,6 +119,7 @@ private:
     // A press, a few moves (some slow enough for the grid's timers), a release somewhere else.
     void Drag()
     {
+        last_ = "drag";
         harness::Script script;
         POINT pt = AnyPoint();
         script.Press(pt);
@@ -131,6 +135,7 @@ private:
     // A drag from a column's right edge in the column-heading bar.
     void ResizeColumn()
     {
+        last_ = "column resize";
         const SoakApp::Grid& g = AnyGrid();
         TBCELLRECT cell{};
         cell.wCol = Pick16(0, 7);
@@ -151,6 +156,7 @@ private:
                                          VK_ESCAPE, VK_F2,   VK_DELETE, VK_BACK,  VK_INSERT,
                                          'A',       'Z',     '5',       VK_SPACE};
         const BYTE vk = kKeys[Pick(0, static_cast<int>(std::size(kKeys)) - 1)];
+        last_ = "key " + std::to_string(vk);
         harness::Script script;
         const int modifier = Pick(0, 5);
         const BYTE held = modifier == 0 ? VK_SHIFT : modifier == 1 ? VK_CONTROL : 0;
@@ -170,17 +176,20 @@ private:
         std::string text;
         for (int n = Pick(1, 12); n > 0; --n)
             text += kChars[Pick(0, static_cast<int>(sizeof kChars) - 2)];
+        last_ = "type " + text;
         Play(harness::Script().Type(text));
     }
 
     void Wait()
     {
+        last_ = "wait";
         ++events_;
         desktop_.Advance(static_cast<DWORD>(Pick(1, 700)));
     }
 
     void DropFiles()
     {
+        last_ = "file drop";
         ++events_;
         std::vector<std::string> files;
         for (int n = Pick(1, 3); n > 0; --n)
@@ -192,6 +201,7 @@ private:
     // consumes the scripted moves and the release.
     void DragBetweenGrids()
     {
+        last_ = "drag between grids";
         const SoakApp::Grid& from = AnyGrid();
         RECT rc{};
         GetClientRect(from.table, &rc);
@@ -216,7 +226,9 @@ private:
         ++events_;
         const HWND grid = AnyGrid().table;
         const int32_t rows = static_cast<int32_t>(SendMessage(grid, TBM_GETROWCOUNT, 0, 0));
-        switch (Pick(0, 15)) {
+        const int call = Pick(0, 15);
+        last_ = "application call " + std::to_string(call);
+        switch (call) {
         case 0: {
             static constexpr int32_t kCounts[] = {0, 1, 7, 60, 400, 100'000};
             SendMessage(grid, TBM_SETROWCOUNT, 0, kCounts[Pick(0, 5)]);
@@ -258,6 +270,7 @@ private:
     decltype(TB_DRAGSTART)* drag_start_;
     win16::FarPtr<TBCELLRECT> cell_rect_;
     uint64_t events_ = 0;
+    std::string last_;
 };
 
 // The application's main window paints its background, so that what the grids leave uncovered
@@ -330,10 +343,11 @@ TEST_F(SoakTest, RandomInputLeavesNoFaultAndNoLeak)
         user.Gesture();
         ++gestures;
         for (const SoakApp::Grid& g : app_under_test_.Grids()) {
-            ASSERT_TRUE(IsWindow(g.table)) << "gesture " << gestures;
+            ASSERT_TRUE(IsWindow(g.table)) << "gesture " << gestures << ": " << user.Last();
             ExpectRecordInvariants(Record(g.table));
         }
-        ASSERT_FALSE(HasFailure()) << "gesture " << gestures << ", event " << user.Events();
+        ASSERT_FALSE(HasFailure())
+            << "gesture " << gestures << " (" << user.Last() << "), event " << user.Events();
     }
 
     if (std::getenv("GR_SOAK_SHOT"))
