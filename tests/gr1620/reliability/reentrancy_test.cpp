@@ -231,6 +231,8 @@ private:
             {"SendsWmPaint",
              [](ReentrancyTest& t, const Received&) { SendMessage(t.grid_, WM_PAINT, 0, 0); }},
             {"DestroysTheGrid", [](ReentrancyTest& t, const Received&) { DestroyWindow(t.grid_); }},
+            {"DestroysTheParent",
+             [](ReentrancyTest& t, const Received&) { DestroyWindow(t.parent_); }},
             {"DestroysTheBars",
              [](ReentrancyTest& t, const Received&) {
                  DestroyWindow(t.col_bar_);
@@ -253,6 +255,11 @@ TEST_P(ReentrancyTest, TheGridSurvivesAndTheApplicationGoesOn)
     ASSERT_GE(acted, 1) << "the notification was sent";
     on_notification_ = nullptr;
 
+    if (!IsWindow(parent_)) {
+        parent_ = CreateWindow("GridParent", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 440,
+                               HWND{}, HMENU{}, app_, LPVOID(0));
+        ASSERT_TRUE(IsWindow(parent_));
+    }
     if (IsWindow(grid_)) {
         UseAgain(grid_);
     } else {
