@@ -19,9 +19,14 @@ release: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release
 
-# Every benchmark program, optimised; ratios to the memory floor are printed as counters.
+# Every benchmark program, optimised; ratios to the memory floor are printed as counters and
+# written with the rest of the results to out/bench/<program>.json.
 bench: release
-	@for b in build/release/bin/*_bench; do echo "== $$b"; "$$b" || exit 1; done
+	@mkdir -p out/bench
+	@for b in build/release/bin/*_bench; do \
+		n=$$(basename $$b); echo "== $$n"; \
+		"$$b" --benchmark_out=out/bench/$$n.json --benchmark_out_format=json || exit 1; \
+	done
 
 # A million random input events through the soak's two-grid application, under the sanitizers of
 # the debug build. SEED=n replays a run; without it a fresh seed is drawn, and printed first.

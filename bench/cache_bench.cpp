@@ -1,7 +1,8 @@
 // The cell cache against its parent: one screen of cell requests served from a warm cache,
 // beside the same screen answered by the parent, measured in the same run.
 //
-// Two grids of one parent, one with a 31 KB cache. A screen is 25 rows of 8 cells, each a
+// Two grids of one parent, one with a 31 KB cache. A screen is the grid benchmarks' screen
+// (grid_fixture.h): 42 rows of 9 cells of 120 x 18 pixels on a 1024 x 768 desktop, each a
 // TBN_GETCELL made as the painter makes it and sent through the library's notification sender.
 // The parent makes each cell by formatting its amount with TB_CURRENCYTOSTRING once, or (the
 // argument, standing for data that are slower to produce) several times, unless the block
@@ -12,6 +13,8 @@
 #include "gr1620.h"
 
 #include "gr1620/core/notify.h"
+
+#include "grid_fixture.h"
 
 #include "win16/gdi.h"
 #include "win16/harness.h"
@@ -28,8 +31,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int16_t kColumns = 8;
-constexpr int32_t kRows = 25;
+// The cells a 1024 x 768 screen shows of a grid of 120 x 18-pixel cells.
+constexpr int16_t kColumns = (bench::kScreenWidth + bench::kCellWidth - 1) / bench::kCellWidth;
+constexpr int32_t kRows = bench::kScreenHeight / bench::kRowHeight;
 constexpr WORD kGridId = 7;
 
 class CacheBench {
@@ -51,11 +55,12 @@ public:
                     Answer();
                 return msg == WM_COMMAND ? std::optional<LRESULT>(0) : std::nullopt;
             });
-        parent_ = CreateWindow("BenchParent", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 500,
-                               HWND{}, HMENU{}, app_, LPVOID(0));
+        parent_ = CreateWindow("BenchParent", "", WS_POPUP | WS_VISIBLE, 0, 0, bench::kScreenWidth,
+                               bench::kScreenHeight, HWND{}, HMENU{}, app_, LPVOID(0));
         for (HWND& grid : grids_)
-            grid = CreateWindow(gr1620::kTableClassName, "", WS_CHILD | WS_VISIBLE, 0, 0, 580, 460,
-                                parent_, WordToHandle<HMENU>(kGridId), app_, LPVOID(0));
+            grid = CreateWindow(gr1620::kTableClassName, "", WS_CHILD | WS_VISIBLE, 0, 0,
+                                bench::kScreenWidth, bench::kScreenHeight, parent_,
+                                WordToHandle<HMENU>(kGridId), app_, LPVOID(0));
         block_ =
             win16::FarPtr<TBNOTIFY>(AsDword(SendMessage(grids_[0], WM_USER, TBQ_NOTIFYBLOCK, 0)));
         start_(grids_[kCached], 31);
@@ -93,9 +98,10 @@ public:
                 nb.nCol = col;
                 nb.lRow = row;
                 nb.wCode = TBN_GETCELL;
-                nb.rcCell =
-                    RECT{static_cast<int16_t>(col * 70), static_cast<int16_t>(row * 18),
-                         static_cast<int16_t>(col * 70 + 70), static_cast<int16_t>(row * 18 + 18)};
+                nb.rcCell = RECT{static_cast<int16_t>(col * bench::kCellWidth),
+                                 static_cast<int16_t>(row * bench::kRowHeight),
+                                 static_cast<int16_t>((col + 1) * bench::kCellWidth),
+                                 static_cast<int16_t>((row + 1) * bench::kRowHeight)};
                 gr1620::core::Notify(rec, nb);
             }
         }
@@ -121,7 +127,7 @@ private:
     }
 
     int formattings_;
-    harness::Desktop desktop_{640, 480};
+    harness::Desktop desktop_{bench::kScreenWidth, bench::kScreenHeight};
     HINSTANCE app_;
     harness::WindowClass parent_class_;
     HINSTANCE library_{};

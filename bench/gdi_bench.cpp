@@ -6,11 +6,10 @@
 #include "win16/gdi.h"
 #include "win16/gdi/raster/surface.h"
 
-#include "allocation_count.h"
+#include "timing.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -20,41 +19,7 @@ constexpr int16_t kWidth = 1024;
 constexpr int16_t kHeight = 768;
 constexpr size_t kScreenBytes = size_t{kWidth} * kHeight * 4;
 
-using Clock = std::chrono::steady_clock;
-
-// Accumulates the time of the measured call and of its floor, and reports both and their ratio.
-class Timing {
-public:
-    template <class F> void Call(F&& f)
-    {
-        const uint64_t before = bench::AllocationCount();
-        const auto start = Clock::now();
-        f();
-        call_ += Clock::now() - start;
-        allocations_ += bench::AllocationCount() - before;
-    }
-    template <class F> void Floor(F&& f)
-    {
-        const auto start = Clock::now();
-        f();
-        benchmark::ClobberMemory();
-        floor_ += Clock::now() - start;
-    }
-    void Report(benchmark::State& state) const
-    {
-        const double n = static_cast<double>(state.iterations());
-        state.counters["call_us"] = std::chrono::duration<double, std::micro>(call_).count() / n;
-        state.counters["floor_us"] = std::chrono::duration<double, std::micro>(floor_).count() / n;
-        state.counters["vs_floor"] =
-            std::chrono::duration<double>(call_) / std::chrono::duration<double>(floor_);
-        state.counters["allocs_per_call"] = static_cast<double>(allocations_) / n;
-    }
-
-private:
-    Clock::duration call_{};
-    Clock::duration floor_{};
-    uint64_t allocations_ = 0;
-};
+using bench::Timing;
 
 // A 1024 x 768 screen with a DC on it, for one benchmark.
 struct Screen {
@@ -74,13 +39,13 @@ void FullScreenFillRect(benchmark::State& state)
     const RECT all{0, 0, kWidth, kHeight};
     std::vector<uint8_t> floor(kScreenBytes);
     FillRect(screen.hdc, &all, brushes[0]);
-    Timing timing;
+    Timing timing(state);
     int i = 0;
     for (auto _ : state) {
         timing.Call([&] { FillRect(screen.hdc, &all, brushes[++i & 1]); });
         timing.Floor([&] { std::memset(floor.data(), i & 0xFF, floor.size()); });
     }
-    timing.Report(state);
+    timing.Report("call");
     DeleteObject(brushes[0]);
     DeleteObject(brushes[1]);
 }
@@ -95,7 +60,7 @@ void OpaqueCellText(benchmark::State& state)
     std::vector<uint8_t> floor(cell_bytes);
     SetBkColor(screen.hdc, RGB(255, 255, 255));
     ExtTextOut(screen.hdc, 102, 201, ETO_OPAQUE | ETO_CLIPPED, &cell, text, 20, nullptr); // warm
-    Timing timing;
+    Timing timing(state);
     int i = 0;
     for (auto _ : state) {
         timing.Call([&] {
@@ -103,7 +68,7 @@ void OpaqueCellText(benchmark::State& state)
         });
         timing.Floor([&] { std::memset(floor.data(), ++i & 0xFF, floor.size()); });
     }
-    timing.Report(state);
+    timing.Report("call");
 }
 BENCHMARK(OpaqueCellText)->Unit(benchmark::kMicrosecond);
 
@@ -115,13 +80,13 @@ void ScrollOneRow(benchmark::State& state)
     std::vector<uint8_t> floor(kScreenBytes);
     const size_t moved = size_t{kWidth} * (kHeight - kRow) * 4;
     ScrollDC(screen.hdc, 0, -kRow, &all, &all, HRGN{}, nullptr);
-    Timing timing;
+    Timing timing(state);
     for (auto _ : state) {
         timing.Call([&] { ScrollDC(screen.hdc, 0, -kRow, &all, &all, HRGN{}, nullptr); });
         timing.Floor(
             [&] { std::memmove(floor.data(), floor.data() + size_t{kWidth} * kRow * 4, moved); });
     }
-    timing.Report(state);
+    timing.Report("call");
 }
 BENCHMARK(ScrollOneRow)->Unit(benchmark::kMicrosecond);
 
@@ -138,12 +103,12 @@ void ScreenBlit(benchmark::State& state)
     state.SetLabel(to_screen ? "bitmap to screen" : "screen to bitmap");
     std::vector<uint8_t> from(kScreenBytes), to(kScreenBytes);
     BitBlt(dest, 0, 0, kWidth, kHeight, src, 0, 0, SRCCOPY);
-    Timing timing;
+    Timing timing(state);
     for (auto _ : state) {
         timing.Call([&] { BitBlt(dest, 0, 0, kWidth, kHeight, src, 0, 0, SRCCOPY); });
         timing.Floor([&] { std::memcpy(to.data(), from.data(), to.size()); });
     }
-    timing.Report(state);
+    timing.Report("call");
     SelectObject(memory, old);
     DeleteObject(bitmap);
     DeleteDC(memory);

@@ -43,13 +43,14 @@ enum class Button : uint8_t { Left, Right, Middle };
 
 // One step of a script: what the mouse or the keyboard does, `at` ms after the script starts.
 struct InputEvent {
-    enum class Kind : uint8_t { Move, Press, Release, KeyDown, KeyUp, Char };
+    enum class Kind : uint8_t { Move, Press, Release, KeyDown, KeyUp, Char, Wheel };
     Kind kind = Kind::Move;
     DWORD at = 0;
     POINT pt{}; // screen coordinates (mouse events)
     Button button = Button::Left;
-    BYTE vk = 0; // KeyDown, KeyUp
-    char ch = 0; // Char: a character typed on the US layout (Shift as needed)
+    BYTE vk = 0;         // KeyDown, KeyUp
+    char ch = 0;         // Char: a character typed on the US layout (Shift as needed)
+    int16_t notches = 0; // Wheel: positive away from the user
 };
 
 // A sequence of input with timestamps. Each step happens at the script's current time, which
@@ -67,6 +68,8 @@ public:
     Script& DoubleClick(POINT pt, Button button = Button::Left);
     // Press at `from`, `steps` moves on the straight line to `to`, release at `to`.
     Script& Drag(POINT from, POINT to, Button button = Button::Left, int16_t steps = 4);
+    // The wheel turned by notches at a point (positive away from the user, scrolling up).
+    Script& Wheel(POINT pt, int16_t notches);
     Script& KeyDown(BYTE vk);
     Script& KeyUp(BYTE vk);
     Script& Key(BYTE vk); // down, then up
@@ -131,6 +134,7 @@ public:
     void Click(POINT pt, Button button = Button::Left);
     void DoubleClick(POINT pt, Button button = Button::Left);
     void Drag(POINT from, POINT to, Button button = Button::Left, int16_t steps = 4);
+    void Wheel(POINT pt, int16_t notches);
     void KeyDown(BYTE vk);
     void KeyUp(BYTE vk);
     void Key(BYTE vk);
@@ -156,6 +160,12 @@ public:
     // The bound of virtual time a message loop may poll an empty queue, with nothing scheduled,
     // before the program is stopped as a modal loop that can never end (default 5000 ms).
     void SetModalLoopLimit(DWORD ms);
+    // Message boxes shown as the real modal windows a display shows, to be answered by scripted
+    // input (Schedule it before the box comes up), instead of answered at once (the default).
+    void DrawMessageBoxes(bool draw);
+    // The desktop takes a new size, as when the user resizes the display's window: the screen is
+    // drawn again and maximized windows follow. Then the desktop is pumped.
+    void ResizeDisplay(int16_t width, int16_t height);
     // The exit code of the last WM_QUIT that Pump retrieved.
     std::optional<int16_t> QuitCode() const { return quit_code_; }
 

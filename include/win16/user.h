@@ -126,6 +126,26 @@ constexpr WPARAM SIZE_MAXIMIZED = 2;
 constexpr WPARAM SIZE_MAXSHOW = 3;
 constexpr WPARAM SIZE_MAXHIDE = 4;
 
+// WM_SYSCOMMAND wParam. Windows keeps the low four bits for itself (the hit code of a mouse
+// command, the edge of SC_SIZE), so a handler compares wParam & 0xFFF0. lParam is the screen
+// point of a command chosen with the mouse.
+constexpr WPARAM SC_SIZE = 0xF000;
+constexpr WPARAM SC_MOVE = 0xF010;
+constexpr WPARAM SC_MINIMIZE = 0xF020;
+constexpr WPARAM SC_ICON = SC_MINIMIZE;
+constexpr WPARAM SC_MAXIMIZE = 0xF030;
+constexpr WPARAM SC_ZOOM = SC_MAXIMIZE;
+constexpr WPARAM SC_NEXTWINDOW = 0xF040;
+constexpr WPARAM SC_PREVWINDOW = 0xF050;
+constexpr WPARAM SC_CLOSE = 0xF060;
+constexpr WPARAM SC_VSCROLL = 0xF070;
+constexpr WPARAM SC_HSCROLL = 0xF080;
+constexpr WPARAM SC_MOUSEMENU = 0xF090;
+constexpr WPARAM SC_KEYMENU = 0xF100;
+constexpr WPARAM SC_ARRANGE = 0xF110;
+constexpr WPARAM SC_RESTORE = 0xF120;
+constexpr WPARAM SC_TASKLIST = 0xF130;
+
 // WM_ACTIVATE wParam
 constexpr WPARAM WA_INACTIVE = 0;
 constexpr WPARAM WA_ACTIVE = 1;
@@ -526,11 +546,11 @@ struct MINMAXINFO {
 };
 
 struct PAINTSTRUCT {
-    HDC hdc;            //  0
-    BOOL fErase;        //  2  nonzero: WM_ERASEBKGND left the background to the application
-    RECT rcPaint;       //  4  bounds of the region being painted, client coordinates
-    BOOL fRestore;      // 12
-    BOOL fIncUpdate;    // 14
+    HDC hdc;              //  0
+    BOOL fErase;          //  2  nonzero: WM_ERASEBKGND left the background to the application
+    RECT rcPaint;         //  4  bounds of the region being painted, client coordinates
+    BOOL fRestore;        // 12
+    BOOL fIncUpdate;      // 14
     BYTE rgbReserved[16]; // 16
 };
 
@@ -629,6 +649,9 @@ HWND GetWindow(HWND hwnd, UINT relationship);
 HWND GetDesktopWindow();
 BOOL ShowWindow(HWND hwnd, int16_t command);
 BOOL IsWindowVisible(HWND hwnd);
+// Whether the window is minimized (WS_MINIMIZE) or maximized (WS_MAXIMIZE).
+BOOL IsIconic(HWND hwnd);
+BOOL IsZoomed(HWND hwnd);
 BOOL EnableWindow(HWND hwnd, BOOL enable);
 BOOL IsWindowEnabled(HWND hwnd);
 

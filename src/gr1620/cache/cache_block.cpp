@@ -2,6 +2,7 @@
 #include "gr1620/cache/cache_block.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace gr1620::cache {
 
@@ -31,15 +32,32 @@ std::span<char> CacheView::TextArea(int16_t k) const
     return {reinterpret_cast<char*>(data_ + slot + kHeader), to_end - kHeader};
 }
 
+// Each entry is read as the eight bytes from its start, its key in the six that come first in
+// memory (the two after it belong to the next entry, or to the first slot after the last: the
+// block holds them). A group of four entries is then one test that is true only where the cell
+// is, so the search does not stall on the entries of the same column that hold other rows.
 int16_t CacheView::Find(int16_t col, int32_t row) const
 {
     // A free entry holds no cell, not even the cell (-1, -1).
     const TBCACHEKEY wanted{col, row};
     if (IsFree(wanted))
         return -1;
-    for (int16_t k = 0; k < slots_; ++k) {
-        if (index_[k].nCol == col && index_[k].lRow == row)
-            return k;
+    uint64_t key = 0;
+    uint64_t key_bytes = 0;
+    std::memcpy(&key, &wanted, sizeof wanted);
+    std::memset(&key_bytes, 0xFF, sizeof wanted);
+    const BYTE* const entries = reinterpret_cast<const BYTE*>(index_);
+    const auto holds = [&](int32_t k) {
+        uint64_t bytes = 0;
+        std::memcpy(&bytes, entries + sizeof(TBCACHEKEY) * static_cast<size_t>(k), sizeof bytes);
+        return ((bytes ^ key) & key_bytes) == 0;
+    };
+    int32_t k = 0;
+    while (k + 4 <= slots_ && !(holds(k) | holds(k + 1) | holds(k + 2) | holds(k + 3)))
+        k += 4;
+    for (; k < slots_; ++k) {
+        if (holds(k))
+            return static_cast<int16_t>(k);
     }
     return -1;
 }

@@ -16,6 +16,8 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace win16::backend {
 
@@ -46,6 +48,18 @@ public:
 
     // Boxes are answered by the answerer when there is one, else with their default buttons.
     void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) { answerer_ = std::move(answerer); }
+    // USER draws message boxes as real modal windows, which the script then answers, instead of
+    // asking ShowMessageBox.
+    void SetDrawsMessageBoxes(bool draws) { draws_message_boxes_ = draws; }
+    bool DrawsMessageBoxes() const override { return draws_message_boxes_; }
+    // The desktop takes this size at USER's next look at the queue, as a display's window
+    // resized by the user makes it.
+    void RequestDesktopResize(SIZE size) { resize_ = size; }
+    std::optional<SIZE> TakeDesktopResize() override
+    {
+        return std::exchange(resize_, std::nullopt);
+    }
+
 
 private:
     VirtualClock clock_;
@@ -54,6 +68,8 @@ private:
     DWORD quiet_ms_ = 0;   // polled empty with nothing at all ahead
     DWORD starved_ms_ = 0; // polled empty with no input ahead
     MessageBoxAnswerer answerer_;
+    bool draws_message_boxes_ = false;
+    std::optional<SIZE> resize_;
 };
 
 // The current backend when it is the headless one (null otherwise).

@@ -75,6 +75,10 @@ public:
             break;
         case InputEvent::Kind::KeyUp: Push(HardwareEvent::Kind::KeyUp, e.vk); break;
         case InputEvent::Kind::Char: TypeCharacter(e.ch); break;
+        case InputEvent::Kind::Wheel:
+            MoveTo(e.pt);
+            Push(HardwareEvent::Kind::Wheel, 0, e.notches);
+            break;
         }
     }
 
@@ -103,11 +107,12 @@ private:
             Push(HardwareEvent::Kind::KeyUp, VK_SHIFT);
     }
 
-    void Push(HardwareEvent::Kind kind, BYTE vk)
+    void Push(HardwareEvent::Kind kind, BYTE vk, int16_t wheel = 0)
     {
         HardwareEvent e;
         e.kind = kind;
         e.vk = vk;
+        e.wheel = wheel;
         e.pt = mouse_;
         e.time = time_;
         Headless().Schedule(e);
@@ -211,6 +216,10 @@ void Desktop::Drag(POINT from, POINT to, Button button, int16_t steps)
 {
     Play(Script().Drag(from, to, button, steps));
 }
+void Desktop::Wheel(POINT pt, int16_t notches)
+{
+    Play(Script().Wheel(pt, notches));
+}
 void Desktop::KeyDown(BYTE vk)
 {
     Play(Script().KeyDown(vk));
@@ -294,6 +303,19 @@ void Desktop::AdvanceClock(DWORD ms)
 void Desktop::SetModalLoopLimit(DWORD ms)
 {
     Headless().SetModalLoopLimit(ms);
+}
+
+void Desktop::DrawMessageBoxes(bool draw)
+{
+    Headless().SetDrawsMessageBoxes(draw);
+}
+
+void Desktop::ResizeDisplay(int16_t width, int16_t height)
+{
+    Headless().RequestDesktopResize({width, height});
+    Pump();
+    width_ = win16::host::DesktopWidth();
+    height_ = win16::host::DesktopHeight();
 }
 
 int16_t Desktop::AnswerMessageBox(HWND owner, const char* text, const char* caption, UINT type,

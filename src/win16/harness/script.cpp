@@ -56,6 +56,13 @@ Script& Script::Drag(POINT from, POINT to, Button button, int16_t steps)
     return Release(to, button);
 }
 
+Script& Script::Wheel(POINT pt, int16_t notches)
+{
+    InputEvent e{InputEvent::Kind::Wheel, 0, pt};
+    e.notches = notches;
+    return Add(e);
+}
+
 Script& Script::KeyDown(BYTE vk)
 {
     InputEvent e{InputEvent::Kind::KeyDown};

@@ -76,6 +76,15 @@ inline POINT ScreenPoint(HWND hwnd, int16_t x, int16_t y)
     return pt;
 }
 
+// The WM_SYSCOMMAND codes a spy saw, in order.
+inline std::vector<WPARAM> SysCommands(const harness::MessageSpy& spy)
+{
+    std::vector<WPARAM> out;
+    for (const harness::SpiedMessage& m : spy.Of(WM_SYSCOMMAND))
+        out.push_back(m.wParam);
+    return out;
+}
+
 // The messages of one window, by name, leaving out those that are noise for a sequence.
 inline std::vector<std::string> NamesWithout(const harness::MessageSpy& spy, HWND hwnd,
                                              std::initializer_list<UINT> ignored)

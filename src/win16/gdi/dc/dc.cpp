@@ -5,9 +5,34 @@
 #include "win16/gdi/dc/call_trace.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace win16::gdi {
 namespace {
+
+// Released DCs, kept to be made again: the window manager makes and releases a DC for every
+// GetDC and BeginPaint, and a paint should not cost an allocation. As many as there are common
+// window DCs, plus the screen's.
+constexpr size_t kSpareDCs = 6;
+
+std::vector<std::unique_ptr<DC>>& SpareDCs()
+{
+    static std::vector<std::unique_ptr<DC>> spare;
+    return spare;
+}
+
+// A DC as made new, from the spares when there is one.
+std::unique_ptr<DC> FreshDC()
+{
+    std::vector<std::unique_ptr<DC>>& spare = SpareDCs();
+    if (spare.empty())
+        return std::make_unique<DC>();
+    std::unique_ptr<DC> dc = std::move(spare.back());
+    spare.pop_back();
+    std::destroy_at(dc.get());
+    std::construct_at(dc.get());
+    return dc;
+}
 
 // The live DCs, so that questions about selections look at DCs only, not the whole table.
 std::vector<HDC>& LiveDCs()
@@ -73,7 +98,7 @@ DC* FindDC(HDC hdc)
 
 HDC AddDC(DCKind kind, Surface* target)
 {
-    auto dc = std::make_unique<DC>();
+    std::unique_ptr<DC> dc = FreshDC();
     dc->dc_kind = kind;
     dc->target = target;
     dc->state = DefaultState();
@@ -91,7 +116,12 @@ void RemoveDC(HDC hdc)
 {
     std::vector<HDC>& dcs = LiveDCs();
     dcs.erase(std::remove(dcs.begin(), dcs.end(), hdc), dcs.end());
-    RemoveObject(HandleToWord(hdc));
+    std::unique_ptr<GdiObject> object = RemoveObject(HandleToWord(hdc));
+    std::vector<std::unique_ptr<DC>>& spare = SpareDCs();
+    if (object && object->kind == ObjectKind::DC && spare.size() < kSpareDCs) {
+        spare.reserve(kSpareDCs);
+        spare.emplace_back(static_cast<DC*>(object.release()));
+    }
 }
 
 bool IsSelectedInAnyDC(WORD handle)

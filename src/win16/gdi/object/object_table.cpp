@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstring>
-#include <deque>
 #include <vector>
 
 namespace win16::gdi {
@@ -26,9 +25,34 @@ WORD HandleFromIndex(size_t index)
     return static_cast<WORD>(kFirstHandle + index * kHandleStep);
 }
 
+// Freed slots, oldest first, in a ring as large as the table: taking and giving back a slot
+// never allocates.
+class FreeSlots {
+public:
+    bool empty() const { return count_ == 0; }
+    size_t front() const { return ring_[head_]; }
+    void pop_front()
+    {
+        head_ = (head_ + 1) % kMaxSlots;
+        --count_;
+    }
+    void push_back(size_t index)
+    {
+        if (ring_.empty())
+            ring_.resize(kMaxSlots);
+        ring_[(head_ + count_) % kMaxSlots] = static_cast<uint16_t>(index);
+        ++count_;
+    }
+
+private:
+    std::vector<uint16_t> ring_;
+    size_t head_ = 0;
+    size_t count_ = 0;
+};
+
 struct Table {
     std::vector<std::unique_ptr<GdiObject>> slots;
-    std::deque<size_t> free_slots;
+    FreeSlots free_slots;
     uint32_t live_objects = 0;
     uint32_t live_dcs = 0;
     std::array<WORD, kStockCount> stock{};
@@ -115,6 +139,9 @@ Table& InitializedObjects()
     Table& t = Objects();
     if (!t.stock_made) {
         t.stock_made = true;
+        // Handles are taken from fresh slots until the table is full: room for all of them at
+        // once keeps the growth out of the drawing that makes and releases DCs.
+        t.slots.reserve(kMaxSlots);
         CreateStockObjects(t);
     }
     return t;
@@ -129,12 +156,9 @@ struct ObjectRecord {
 ObjectRecord RecordOf(const GdiObject& o, BITMAP& bitmap_record)
 {
     switch (o.kind) {
-    case ObjectKind::Pen:
-        return {&static_cast<const PenObject&>(o).log, sizeof(LOGPEN)};
-    case ObjectKind::Brush:
-        return {&static_cast<const BrushObject&>(o).log, sizeof(LOGBRUSH)};
-    case ObjectKind::Font:
-        return {&static_cast<const FontObject&>(o).log, sizeof(LOGFONT)};
+    case ObjectKind::Pen: return {&static_cast<const PenObject&>(o).log, sizeof(LOGPEN)};
+    case ObjectKind::Brush: return {&static_cast<const BrushObject&>(o).log, sizeof(LOGBRUSH)};
+    case ObjectKind::Font: return {&static_cast<const FontObject&>(o).log, sizeof(LOGFONT)};
     case ObjectKind::Bitmap: {
         const Surface& s = static_cast<const BitmapObject&>(o).surface;
         bitmap_record = {};
@@ -147,8 +171,7 @@ ObjectRecord RecordOf(const GdiObject& o, BITMAP& bitmap_record)
         return {&bitmap_record, sizeof(BITMAP)};
     }
     case ObjectKind::Region:
-    case ObjectKind::DC:
-        break;
+    case ObjectKind::DC: break;
     }
     return {};
 }

@@ -34,16 +34,16 @@ void PatternBox(Surface& s, const Box& box, uint8_t rop, uint32_t pattern)
             rop == kRopPatCopy ? pattern : (rop == kRopWhiteness ? kWhitePixel : kBlackPixel);
         if (box.left == 0 && box.right == s.width) // whole rows are one run of memory
             return FillSpan(s.Row(box.top), 0, s.width * (box.bottom - box.top), pixel);
-        for (int32_t y = box.top; y < box.bottom; ++y)
-            FillSpan(s.Row(y), box.left, box.right, pixel);
+        // The stride is read once: the stores could otherwise be the surface's width.
+        const ptrdiff_t stride = s.width;
+        uint32_t* row = s.Row(box.top);
+        for (int32_t y = box.top; y < box.bottom; ++y, row += stride)
+            FillSpan(row, box.left, box.right, pixel);
         return;
     }
-    case kRopDstInvert:
-        return EachPixel(s, box, [](uint32_t d) { return d ^ kPixelMask; });
-    case kRopPatInvert:
-        return EachPixel(s, box, [pattern](uint32_t d) { return d ^ pattern; });
-    case kRopNop:
-        return;
+    case kRopDstInvert: return EachPixel(s, box, [](uint32_t d) { return d ^ kPixelMask; });
+    case kRopPatInvert: return EachPixel(s, box, [pattern](uint32_t d) { return d ^ pattern; });
+    case kRopNop: return;
     default:
         return EachPixel(s, box,
                          [rop, pattern](uint32_t d) { return ApplyRop(rop, pattern, 0, d); });
@@ -53,13 +53,10 @@ void PatternBox(Surface& s, const Box& box, uint8_t rop, uint32_t pattern)
 void CombineRow(uint32_t* dst, const uint32_t* src, int32_t count, uint8_t rop, uint32_t pattern)
 {
     switch (rop) {
-    case kRopSrcCopy:
-        std::memmove(dst, src, static_cast<size_t>(count) * sizeof(uint32_t));
-        return;
+    case kRopSrcCopy: std::memmove(dst, src, static_cast<size_t>(count) * sizeof(uint32_t)); return;
     case kRopSrcInvert:
         return EachPair(dst, src, count, [](uint32_t s, uint32_t d) { return s ^ d; });
-    case kRopSrcAnd:
-        return EachPair(dst, src, count, [](uint32_t s, uint32_t d) { return s & d; });
+    case kRopSrcAnd: return EachPair(dst, src, count, [](uint32_t s, uint32_t d) { return s & d; });
     case kRopSrcPaint:
         return EachPair(dst, src, count, [](uint32_t s, uint32_t d) { return s | d; });
     default:

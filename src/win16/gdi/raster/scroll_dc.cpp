@@ -9,6 +9,8 @@
 #include "win16/gdi/dc/call_trace.h"
 #include "win16/gdi/raster/raster.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -16,8 +18,32 @@ using namespace win16::gdi;
 
 namespace {
 
+// Whole rows moved straight up or down are one run of memory: they move in bands of dy rows,
+// each one copy that does not overlap its source, taken in the order that reads every band
+// before it is written over.
+void MoveWholeRows(Surface& s, const Box& dest, int32_t dy)
+{
+    const int32_t band = std::abs(dy);
+    const auto band_bytes = [&](int32_t rows) {
+        return static_cast<size_t>(rows) * static_cast<size_t>(s.width) * sizeof(uint32_t);
+    };
+    if (dy < 0) {
+        for (int32_t y = dest.top; y < dest.bottom; y += band) {
+            const int32_t rows = std::min(band, dest.bottom - y);
+            std::memcpy(s.Row(y), s.Row(y - dy), band_bytes(rows));
+        }
+    } else {
+        for (int32_t y = dest.bottom; y > dest.top; y -= band) {
+            const int32_t rows = std::min(band, y - dest.top);
+            std::memcpy(s.Row(y - rows), s.Row(y - rows - dy), band_bytes(rows));
+        }
+    }
+}
+
 void MoveRows(Surface& s, const Box& dest, int32_t dx, int32_t dy)
 {
+    if (dx == 0 && dest.left == 0 && dest.right == s.width)
+        return MoveWholeRows(s, dest, dy);
     const int32_t n = dest.right - dest.left;
     const auto bytes = static_cast<size_t>(n) * sizeof(uint32_t);
     auto move_row = [&](int32_t y) {
@@ -81,6 +107,9 @@ BOOL ScrollDC(HDC hdc, int16_t dx, int16_t dy, const RECT* scroll, const RECT* c
         MarkDirty(s, moved.Bounds());
     }
 
+    // What is left to repaint is worked out only for a caller that asks for it.
+    if (IsNullHandle(update_rgn) && !update_rect)
+        return TRUE;
     Region uncovered = Region(visible).Intersect(scroll_box);
     if (clip)
         uncovered.Intersect(dc->ToDevice(BoxFromRect(*clip)));

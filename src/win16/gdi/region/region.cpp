@@ -8,9 +8,15 @@
 namespace win16::gdi {
 namespace {
 
-int16_t Clamp16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX)); }
+int16_t Clamp16(int32_t v)
+{
+    return static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX));
+}
 
-pixman_region32_t* Mutable(const pixman_region32_t* r) { return const_cast<pixman_region32_t*>(r); }
+pixman_region32_t* Mutable(const pixman_region32_t* r)
+{
+    return const_cast<pixman_region32_t*>(r);
+}
 
 // pixman reports allocation failure through its return value; out of memory here is fatal.
 void Check(pixman_bool_t ok)
@@ -21,36 +27,23 @@ void Check(pixman_bool_t ok)
 
 } // namespace
 
-Box Intersection(const Box& a, const Box& b)
-{
-    const Box r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                std::min(a.bottom, b.bottom)};
-    return r.IsEmpty() ? Box{} : r;
-}
-
-Box BoundsOf(const Box& a, const Box& b)
-{
-    if (a.IsEmpty())
-        return b;
-    if (b.IsEmpty())
-        return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
 RECT RectFromBox(const Box& b)
 {
     return {Clamp16(b.left), Clamp16(b.top), Clamp16(b.right), Clamp16(b.bottom)};
 }
 
-Region::Region() { pixman_region32_init(&region_); }
+Region::Region()
+{
+    pixman_region32_init(&region_);
+}
 
 Region::Region(const Box& box)
 {
     if (box.IsEmpty())
         pixman_region32_init(&region_);
     else
-        pixman_region32_init_rect(&region_, box.left, box.top, static_cast<unsigned>(box.right - box.left),
+        pixman_region32_init_rect(&region_, box.left, box.top,
+                                  static_cast<unsigned>(box.right - box.left),
                                   static_cast<unsigned>(box.bottom - box.top));
 }
 
@@ -60,7 +53,10 @@ Region::Region(const Region& other)
     Check(pixman_region32_copy(&region_, Mutable(other.Raw())));
 }
 
-Region::Region(Region&& other) noexcept : Region() { std::swap(region_, other.region_); }
+Region::Region(Region&& other) noexcept : Region()
+{
+    std::swap(region_, other.region_);
+}
 
 Region& Region::operator=(Region other) noexcept
 {
@@ -68,9 +64,15 @@ Region& Region::operator=(Region other) noexcept
     return *this;
 }
 
-Region::~Region() { pixman_region32_fini(&region_); }
+Region::~Region()
+{
+    pixman_region32_fini(&region_);
+}
 
-bool Region::IsEmpty() const { return !pixman_region32_not_empty(Mutable(&region_)); }
+bool Region::IsEmpty() const
+{
+    return !pixman_region32_not_empty(Mutable(&region_));
+}
 
 Box Region::Bounds() const
 {
@@ -110,7 +112,10 @@ Region& Region::Union(const Region& other)
     return *this;
 }
 
-Region& Region::Union(const Box& box) { return Union(Region(box)); }
+Region& Region::Union(const Box& box)
+{
+    return Union(Region(box));
+}
 
 Region& Region::Intersect(const Region& other)
 {
@@ -118,7 +123,10 @@ Region& Region::Intersect(const Region& other)
     return *this;
 }
 
-Region& Region::Intersect(const Box& box) { return Intersect(Region(box)); }
+Region& Region::Intersect(const Box& box)
+{
+    return Intersect(Region(box));
+}
 
 Region& Region::Subtract(const Region& other)
 {
@@ -126,7 +134,10 @@ Region& Region::Subtract(const Region& other)
     return *this;
 }
 
-Region& Region::Subtract(const Box& box) { return Subtract(Region(box)); }
+Region& Region::Subtract(const Box& box)
+{
+    return Subtract(Region(box));
+}
 
 Region& Region::Offset(int32_t dx, int32_t dy)
 {

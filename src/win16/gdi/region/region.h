@@ -9,6 +9,7 @@
 
 #include <pixman.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace win16::gdi {
@@ -19,11 +20,27 @@ struct Box {
     friend bool operator==(const Box&, const Box&) = default;
 };
 
-inline Box BoxFromRect(const RECT& rc) { return {rc.left, rc.top, rc.right, rc.bottom}; }
-// The pixels in both boxes (empty when they do not meet).
-Box Intersection(const Box& a, const Box& b);
+inline Box BoxFromRect(const RECT& rc)
+{
+    return {rc.left, rc.top, rc.right, rc.bottom};
+}
+// The pixels in both boxes (empty when they do not meet). Inline: every drawing call clips by it.
+inline Box Intersection(const Box& a, const Box& b)
+{
+    const Box r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+    return r.IsEmpty() ? Box{} : r;
+}
 // The smallest box holding both; an empty box adds nothing.
-Box BoundsOf(const Box& a, const Box& b);
+inline Box BoundsOf(const Box& a, const Box& b)
+{
+    if (a.IsEmpty())
+        return b;
+    if (b.IsEmpty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
 inline Box OffsetBox(const Box& b, int32_t dx, int32_t dy)
 {
     return {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};

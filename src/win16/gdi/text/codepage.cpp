@@ -22,4 +22,15 @@ char32_t UnicodeFromAnsi(uint8_t byte)
     return byte;
 }
 
+std::optional<uint8_t> AnsiFromUnicode(char32_t c)
+{
+    if (c == 0 || (c < 0x100 && (c < 0x80 || c >= 0xA0)))
+        return static_cast<uint8_t>(c);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == c)
+            return static_cast<uint8_t>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
 } // namespace win16::gdi

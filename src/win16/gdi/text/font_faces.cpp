@@ -317,16 +317,26 @@ void FontInstance::Load(uint8_t byte)
     g.width = static_cast<int16_t>(bm.width);
     g.rows = static_cast<int16_t>(bm.rows);
     g.advance = static_cast<int16_t>((slot->advance.x + 32) >> 6);
-    g.mask = static_cast<uint32_t>(masks_.size());
+    g.spans_at = static_cast<uint32_t>(spans_.size());
     for (unsigned row = 0; row < bm.rows; ++row) {
         const unsigned char* bits = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
-        for (unsigned x = 0; x < bm.width; ++x) {
-            const bool set = bm.pixel_mode == FT_PIXEL_MODE_MONO
-                                 ? ((bits[x >> 3] >> (7 - (x & 7))) & 1) != 0
-                                 : bits[x] >= 128;
-            masks_.push_back(set ? ~0u : 0u);
+        const auto set = [&](unsigned x) {
+            return bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((bits[x >> 3] >> (7 - (x & 7))) & 1) != 0
+                                                       : bits[x] >= 128;
+        };
+        for (unsigned x = 0; x < bm.width;) {
+            if (!set(x)) {
+                ++x;
+                continue;
+            }
+            const unsigned left = x;
+            while (x < bm.width && set(x))
+                ++x;
+            spans_.push_back(
+                {static_cast<int16_t>(row), static_cast<int16_t>(left), static_cast<int16_t>(x)});
         }
     }
+    g.span_count = static_cast<uint32_t>(spans_.size()) - g.spans_at;
 }
 
 FontInstance& RealizeFont(FontObject& font)

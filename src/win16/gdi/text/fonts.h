@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,17 @@ struct Glyph {
     int16_t top = 0;  // from the baseline up to the glyph's top row
     int16_t width = 0;
     int16_t rows = 0;
-    int16_t advance = 0; // pen movement in pixels
-    uint32_t mask = 0;   // index of its top-left pixel in the instance's masks, rows of `width`
+    int16_t advance = 0;   // pen movement in pixels
+    uint32_t spans_at = 0; // index of its first span in the instance's spans
+    uint32_t span_count = 0;
+};
+
+// A run of set pixels of a glyph: columns [left, right) of a row, from its top row and left
+// column. A glyph's spans go row by row from the top, left to right, apart from each other.
+struct GlyphSpan {
+    int16_t row = 0;
+    int16_t left = 0;
+    int16_t right = 0;
 };
 
 struct FaceMetrics {
@@ -64,10 +74,10 @@ public:
         return glyphs_[byte];
     }
     int16_t Advance(uint8_t byte) { return GlyphOf(byte).advance; }
-    // One row of a glyph's mask: `width` pixels, each 0 or all ones.
-    const uint32_t* MaskRow(const Glyph& g, int32_t row) const
+    // The runs of set pixels of a glyph.
+    std::span<const GlyphSpan> SpansOf(const Glyph& g) const
     {
-        return masks_.data() + g.mask + static_cast<size_t>(row) * static_cast<size_t>(g.width);
+        return {spans_.data() + g.spans_at, g.span_count};
     }
 
 private:
@@ -79,7 +89,7 @@ private:
     std::string face_name_;
     std::array<Glyph, 256> glyphs_{};
     std::array<bool, 256> loaded_{};
-    std::vector<uint32_t> masks_;
+    std::vector<GlyphSpan> spans_;
 };
 
 // The LOGFONT of a stock font (SYSTEM_FONT, ANSI_VAR_FONT, ...).

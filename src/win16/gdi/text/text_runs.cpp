@@ -1,4 +1,4 @@
-// Text runs: glyph spans filled row by row inside each part of the clip.
+// Text runs: the spans of each glyph row filled inside each part of the clip.
 #include "win16/gdi/text/text_runs.h"
 
 #include "win16/gdi/raster/colors.h"
@@ -9,10 +9,13 @@
 namespace win16::gdi {
 namespace {
 
+// The glyphs' runs inside `part`. Most glyphs lie wholly inside it and are filled unclipped.
 void PaintGlyphs(DC& dc, FontInstance& font, std::string_view text, const int16_t* dx, int32_t left,
                  int32_t baseline, const Box& part, uint32_t pixel)
 {
     Surface& s = *dc.target;
+    uint32_t* const pixels = s.pixels.data();
+    const auto stride = static_cast<ptrdiff_t>(s.width);
     int32_t pen = left;
     for (size_t i = 0; i < text.size(); ++i) {
         const Glyph& g = font.GlyphOf(static_cast<uint8_t>(text[i]));
@@ -22,15 +25,27 @@ void PaintGlyphs(DC& dc, FontInstance& font, std::string_view text, const int16_
         if (gx >= part.right || gx + g.width <= part.left || gy >= part.bottom ||
             gy + g.rows <= part.top)
             continue;
-        const int32_t first = std::max(0, part.top - gy);
-        const int32_t last = std::min<int32_t>(g.rows, part.bottom - gy);
-        const int32_t x0 = std::max(gx, part.left);
-        const int32_t n = std::min<int32_t>(gx + g.width, part.right) - x0;
-        for (int32_t r = first; r < last; ++r) {
-            uint32_t* dst = s.Row(gy + r) + x0;
-            const uint32_t* mask = font.MaskRow(g, r) + (x0 - gx);
-            for (int32_t k = 0; k < n; ++k)
-                dst[k] = (dst[k] & ~mask[k]) | (pixel & mask[k]);
+        // Glyph rows [top, bottom) and columns [from, to) are inside the part.
+        const int32_t top = part.top - gy;
+        const int32_t bottom = part.bottom - gy;
+        const int32_t from = part.left - gx;
+        const int32_t to = part.right - gx;
+        const std::span<const GlyphSpan> spans = font.SpansOf(g);
+        if (top <= 0 && bottom >= g.rows && from <= 0 && to >= g.width) {
+            for (const GlyphSpan& span : spans) {
+                uint32_t* const row = pixels + (gy + span.row) * stride + gx;
+                for (int32_t x = span.left; x < span.right; ++x)
+                    row[x] = pixel;
+            }
+            continue;
+        }
+        for (const GlyphSpan& span : spans) {
+            if (span.row < top || span.row >= bottom)
+                continue;
+            uint32_t* const row = pixels + (gy + span.row) * stride;
+            const int32_t x1 = gx + std::min<int32_t>(span.right, to);
+            for (int32_t x = gx + std::max<int32_t>(span.left, from); x < x1; ++x)
+                row[x] = pixel;
         }
     }
 }

@@ -124,6 +124,17 @@ WindowClass* RegisterSystemClass(const WNDCLASS& wc)
     return system.back().get();
 }
 
+void RegisterPopupClass(const char* name, WNDPROC proc, int16_t background_color)
+{
+    WNDCLASS wc{};
+    wc.style = CS_GLOBALCLASS | CS_SAVEBITS;
+    wc.lpfnWndProc = proc;
+    wc.hCursor = LoadCursor(HINSTANCE{}, IDC_ARROW);
+    wc.hbrBackground = SysColorBrushValue(background_color);
+    wc.lpszClassName = name;
+    RegisterSystemClass(wc);
+}
+
 WindowClass& DesktopClass()
 {
     static WindowClass desktop = [] {

@@ -37,6 +37,10 @@ WindowClass* FindClass(HINSTANCE instance, const char* name);
 // Registers a class of USER's own, which lasts for the life of the process (the standard
 // controls call this once). Null when the name is taken or the description is invalid.
 WindowClass* RegisterSystemClass(const WNDCLASS& wc);
+// A system class of USER's own popups (the message box, the system menu): global, saving the
+// bits under it, the arrow cursor, a system colour's background. Registering it again does
+// nothing.
+void RegisterPopupClass(const char* name, WNDPROC proc, int16_t background_color);
 // The desktop window's class ("#32769").
 WindowClass& DesktopClass();
 

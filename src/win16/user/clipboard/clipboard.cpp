@@ -9,16 +9,26 @@
 // Text is kept in the form it was given. Asking for CF_OEMTEXT when only CF_TEXT is held (or the
 // other way round) converts the text into a new block, which the clipboard keeps beside the
 // original.
+//
+// The host's clipboard. New text on the platform's clipboard goes to the backend when the
+// clipboard is closed, so that other programs of the host can paste it. Text another program put
+// on the host's clipboard since then replaces the platform's content when an application next
+// opens the clipboard or asks what it holds: the owner is told (WM_DESTROYCLIPBOARD), and the
+// clipboard, owned by nobody, holds that text as CF_TEXT.
 #include "win16/user/clipboard/clipboard.h"
 
+#include "win16/backend/backend.h"
 #include "win16/gdi.h"
+#include "win16/user/clipboard/host_clipboard.h"
 #include "win16/user/clipboard/oem_text.h"
 #include "win16/user/desktop/desktop_lifetime.h"
 #include "win16/user/message/far_memory.h"
 #include "win16/user/window/window.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace win16::user {
@@ -35,6 +45,7 @@ struct Clipboard {
     HWND opener{}; // may be null: the clipboard is open for the task
     HWND owner{};
     std::vector<ClipboardData> data; // in the order the formats were set
+    bool text_changed = false;       // since it was opened: for the host's clipboard
 };
 
 Clipboard& Board()
@@ -103,6 +114,40 @@ bool IsValidData(UINT format, HANDLE handle)
     return GlobalSize(HandleCast<HGLOBAL>(handle)) != 0;
 }
 
+// The text held, in CF_TEXT's form, if there is any.
+std::optional<std::string> HeldText()
+{
+    if (const ClipboardData* text = Find(CF_TEXT))
+        return ReadBlockText(HandleCast<HGLOBAL>(text->handle));
+    if (const ClipboardData* oem = Find(CF_OEMTEXT))
+        return OemToAnsiText(ReadBlockText(HandleCast<HGLOBAL>(oem->handle)));
+    return std::nullopt;
+}
+
+void PublishText()
+{
+    if (!std::exchange(Board().text_changed, false))
+        return;
+    if (const std::optional<std::string> text = HeldText())
+        backend::Current().PublishClipboardText(HostTextFromAnsi(*text));
+}
+
+void TakeHostClipboard()
+{
+    const std::optional<std::string> text = backend::Current().TakeHostClipboardText();
+    if (!text)
+        return;
+    const HANDLE block = HandleCast<HANDLE>(NewTextBlock(AnsiFromHostText(*text)));
+    if (IsNullHandle(block))
+        return;
+    const HWND old_owner = Board().owner;
+    if (!IsNullHandle(old_owner))
+        SendMessage(old_owner, WM_DESTROYCLIPBOARD, 0, 0);
+    FreeAll();
+    Board().owner = HWND{};
+    Board().data.push_back({CF_TEXT, block, false});
+}
+
 } // namespace
 
 void ForgetClipboardWindowsIn(HWND root)
@@ -136,6 +181,7 @@ BOOL OpenClipboard(HWND hwnd)
         return FALSE;
     b.open = true;
     b.opener = hwnd;
+    TakeHostClipboard();
     return TRUE;
 }
 
@@ -146,6 +192,7 @@ BOOL CloseClipboard()
         return FALSE;
     b.open = false;
     b.opener = HWND{};
+    PublishText();
     return TRUE;
 }
 
@@ -161,6 +208,7 @@ BOOL EmptyClipboard()
     FreeAll();
     Clipboard& b = Board();
     b.owner = b.open ? b.opener : HWND{};
+    b.text_changed = true;
     return TRUE;
 }
 
@@ -178,6 +226,8 @@ HANDLE SetClipboardData(UINT format, HANDLE data)
     } else {
         Board().data.push_back({format, data, false});
     }
+    if (IsTextFormat(format))
+        Board().text_changed = true;
     // New text replaces what was converted from the old text.
     std::erase_if(Board().data, [&](const ClipboardData& d) {
         if (!d.converted || !IsTextFormat(format) || d.format == format)
@@ -199,6 +249,7 @@ HANDLE GetClipboardData(UINT format)
 
 BOOL IsClipboardFormatAvailable(UINT format)
 {
+    TakeHostClipboard();
     if (Find(format))
         return TRUE;
     return IsTextFormat(format) && Find(OtherTextFormat(format)) ? TRUE : FALSE;

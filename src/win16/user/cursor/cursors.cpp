@@ -5,6 +5,7 @@
 // Loading one again answers the same handle, and they are never destroyed. A display draws the
 // current cursor from its shape; USER keeps which cursor is current and where it is.
 // SetCursorPos moves the cursor without a mouse message: WM_MOUSEMOVE comes only from the mouse.
+#include "win16/backend/backend.h"
 #include "win16/host.h"
 #include "win16/user/cursor/cursor_shapes.h"
 #include "win16/user/desktop/desktop_lifetime.h"
@@ -112,7 +113,10 @@ void GetCursorPos(POINT* pt)
         *pt = CursorPosition();
 }
 
+// A display's pointer goes there too, so that the next move of the mouse starts from it.
 void SetCursorPos(int16_t x, int16_t y)
 {
     SetCursorPosition({x, y});
+    if (auto& device = win16::backend::Current(); device.HasDisplay())
+        device.MoveCursor(win16::user::CursorPosition());
 }

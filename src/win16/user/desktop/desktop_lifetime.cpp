@@ -3,7 +3,10 @@
 
 #include "win16/gdi/raster/surface.h"
 #include "win16/kernel/diagnostics.h"
+#include "win16/user/input/system_queue.h"
+#include "win16/user/paint/update_region.h"
 #include "win16/user/paint/window_dcs.h"
+#include "win16/user/window/placement.h"
 #include "win16/user/window/window.h"
 
 namespace win16::user {
@@ -36,12 +39,42 @@ void DestroyRemainingWindows()
     Fatal("windows keep being created while the desktop is torn down");
 }
 
+// Nothing of the old screen survives its remaking: every window draws itself again.
+void RedrawEverything()
+{
+    for (HWND h : Subtree(DesktopHandle())) {
+        Window* w = LookupWindow(h);
+        if (!w || IsDesktop(h) || !IsShown(*w))
+            continue;
+        InvalidateWindowRegion(*w, gdi::Region(gdi::Box{0, 0, w->ClientWidth(), w->ClientHeight()}),
+                               Erase::Yes);
+        if (w->window_box_ != w->client_box_)
+            w->ncpaint_pending_ = true;
+    }
+}
+
 } // namespace
+
+void ResizeDesktop(int16_t width, int16_t height)
+{
+    if (width < 1 || height < 1 || (width == Size().width && height == Size().height))
+        return;
+    Size() = {width, height};
+    gdi::ResetScreen(width, height);
+    Window& desktop = DesktopWindowRecord();
+    desktop.window_box_ = desktop.client_box_ = {0, 0, width, height};
+    SetCursorPosition(CursorPosition());
+    UpdateOpenDCs();
+    PaintDesktopBackground(gdi::Region(desktop.window_box_));
+    RedrawEverything();
+    FitWindowsToDesktop();
+}
 
 void StartDesktop(int16_t width, int16_t height, std::unique_ptr<backend::Backend> backend)
 {
     EndDesktop();
-    Size() = {width > 0 ? width : kDefaultDesktopWidth, height > 0 ? height : kDefaultDesktopHeight};
+    Size() = {width > 0 ? width : kDefaultDesktopWidth,
+              height > 0 ? height : kDefaultDesktopHeight};
     gdi::ResetScreen(Size().width, Size().height);
     backend::Install(std::move(backend));
     PaintDesktopBackground(gdi::Region(DesktopWindowRecord().window_box_));
@@ -65,6 +98,7 @@ void EndDesktop()
     ResetTimers();
     ResetCursors();
     ResetSysColors();
+    ResetDisplaySync();
     backend::Install(nullptr);
     Size() = {};
 }

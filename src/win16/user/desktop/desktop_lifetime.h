@@ -20,6 +20,10 @@ void StartDesktop(int16_t width, int16_t height, std::unique_ptr<backend::Backen
 void EndDesktop();
 int16_t DesktopWidth();
 int16_t DesktopHeight();
+// The desktop takes a new size (the display's window was resized): the screen is made anew and
+// everything on it drawn again, maximized windows fill the new screen and icons line up along its
+// bottom. Sizes below 1 are refused.
+void ResizeDesktop(int16_t width, int16_t height);
 
 // Each subsystem forgets its state for a fresh desktop.
 void ResetQueue();
@@ -31,6 +35,7 @@ void ResetCapture();
 void ResetTimers();
 void ResetCursors();
 void ResetSysColors();
+void ResetDisplaySync();
 void ResetCaret();
 void ResetClipboard();
 void UnregisterApplicationClasses();

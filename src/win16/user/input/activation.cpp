@@ -35,6 +35,12 @@ void BringToTop(Window& w)
                            Erase::Yes);
 }
 
+// WM_ACTIVATE's high word of lParam: whether the window is an icon.
+WORD IconFlag(HWND hwnd)
+{
+    return IsIconic(hwnd) ? 1 : 0;
+}
+
 } // namespace
 
 void ActivateWindow(HWND hwnd, WPARAM how)
@@ -46,7 +52,7 @@ void ActivateWindow(HWND hwnd, WPARAM how)
         return;
     if (!IsNullHandle(old)) {
         SendMessage(old, WM_NCACTIVATE, FALSE, 0);
-        SendMessage(old, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(HandleToWord(hwnd), 0));
+        SendMessage(old, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(HandleToWord(hwnd), IconFlag(old)));
     }
     Window* w = LookupWindow(hwnd);
     if (!w)
@@ -54,7 +60,7 @@ void ActivateWindow(HWND hwnd, WPARAM how)
     Active() = hwnd;
     BringToTop(*w);
     SendMessage(hwnd, WM_NCACTIVATE, TRUE, 0);
-    SendMessage(hwnd, WM_ACTIVATE, how, MAKELPARAM(HandleToWord(old), 0));
+    SendMessage(hwnd, WM_ACTIVATE, how, MAKELPARAM(HandleToWord(old), IconFlag(hwnd)));
 }
 
 void ActivateAnotherThan(HWND hwnd)

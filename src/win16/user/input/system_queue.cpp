@@ -29,7 +29,8 @@ InputQueues& Queues()
 
 bool IsMouse(Kind kind)
 {
-    return kind == Kind::MouseMove || kind == Kind::ButtonDown || kind == Kind::ButtonUp;
+    return kind == Kind::MouseMove || kind == Kind::ButtonDown || kind == Kind::ButtonUp ||
+           kind == Kind::Wheel;
 }
 
 bool Matches(const MSG& msg, HWND filter, UINT first, UINT last)
@@ -65,7 +66,7 @@ void PostHardwareEvent(const backend::HardwareEvent& event)
         SetCursorPosition(event.pt);
     // The cursor cannot leave the screen; a key event happens where the cursor is.
     q.event.pt = CursorPosition();
-    if (event.kind != Kind::MouseMove) {
+    if (event.kind != Kind::MouseMove && event.kind != Kind::Wheel) {
         const bool down = event.kind == Kind::ButtonDown || event.kind == Kind::KeyDown;
         q.was_down = ChangeAsyncKey(event.vk, down);
     }
@@ -95,7 +96,10 @@ bool TakeInputMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
             return false;
         const QueuedEvent q = queues.events.front();
         queues.events.pop_front();
-        if (auto made = Cook(q)) {
+        if (q.event.kind == Kind::Wheel) {
+            for (const InputMessage& m : CookWheelEvent(q))
+                queues.messages.push_back(m);
+        } else if (auto made = Cook(q)) {
             queues.messages.push_back(*made);
         } else if (q.event.kind != Kind::MouseMove) {
             ChangeSyncKey(q.event.vk,

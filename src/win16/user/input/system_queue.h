@@ -13,6 +13,7 @@
 #include "win16/user.h"
 
 #include <optional>
+#include <vector>
 
 namespace win16::user {
 
@@ -41,6 +42,8 @@ struct QueuedEvent {
 };
 std::optional<InputMessage> CookMouseEvent(const QueuedEvent& q);
 std::optional<InputMessage> CookKeyEvent(const QueuedEvent& q);
+// The scroll messages a turn of the wheel becomes (mouse_wheel.cpp).
+std::vector<InputMessage> CookWheelEvent(const QueuedEvent& q);
 void ResetMouseInput();
 
 } // namespace win16::user

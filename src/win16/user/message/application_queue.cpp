@@ -1,16 +1,18 @@
 // PostMessage, GetMessage, PeekMessage, DispatchMessage, PostQuitMessage and the message
 // time and position.
 //
-// A poll that finds nothing yields: it tells the backend, which lets time pass (a quantum of
-// virtual time headless, a wait for events on a display). PeekMessage polls once; GetMessage
-// polls until a message comes. A backend that finds nothing can ever come answers a stall, and
-// the program stops instead of waiting forever.
+// Each look at the queue first shows a display what was painted and takes what the device asks
+// (desktop/display_sync.h). A poll that finds nothing yields: it tells the backend, which lets
+// time pass (a quantum of virtual time headless, a wait for events on a display). PeekMessage polls
+// once; GetMessage polls until a message comes. A backend that finds nothing can ever come answers
+// a stall, and the program stops instead of waiting forever.
 #include "win16/user/message/application_queue.h"
 
 #include "win16/backend/backend.h"
 #include "win16/kernel/diagnostics.h"
 #include "win16/shell.h"
 #include "win16/user/desktop/desktop_lifetime.h"
+#include "win16/user/desktop/display_sync.h"
 #include "win16/user/input/system_queue.h"
 #include "win16/user/message/delivery.h"
 #include "win16/user/message/timers.h"
@@ -112,6 +114,7 @@ MSG MakeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 bool RetrieveMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
 {
+    SyncDisplay();
     while (const std::optional<backend::HardwareEvent> event = backend::Current().TakeDueInput())
         PostHardwareEvent(*event);
     MarkDueTimers(backend::Current().Now());

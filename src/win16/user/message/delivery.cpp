@@ -38,14 +38,23 @@ const char* ClassNameOf(HWND hwnd)
 
 using host::DeliveryObserver;
 
-std::vector<DeliveryObserver*>& Observers()
+// Each registration has its own number: an observer that goes and a new one that comes at the
+// same address are two observers.
+struct Registration {
+    DeliveryObserver* observer;
+    uint64_t number;
+};
+
+std::vector<Registration>& Observers()
 {
-    static std::vector<DeliveryObserver*> observers;
+    static std::vector<Registration> observers;
     return observers;
 }
 
+uint64_t next_registration = 0;
+
 struct Told {
-    DeliveryObserver* observer;
+    Registration registration;
     std::size_t token;
 };
 
@@ -53,8 +62,8 @@ struct Told {
 std::vector<Told> TellDelivering(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     std::vector<Told> told;
-    for (DeliveryObserver* observer : std::vector<DeliveryObserver*>(Observers()))
-        told.push_back({observer, observer->Delivering(hwnd, message, wParam, lParam)});
+    for (const Registration& r : std::vector<Registration>(Observers()))
+        told.push_back({r, r.observer->Delivering(hwnd, message, wParam, lParam)});
     return told;
 }
 
@@ -62,8 +71,11 @@ void TellReturned(const std::vector<Told>& told, LRESULT result)
 {
     const auto& observers = Observers();
     for (const Told& t : told) {
-        if (std::find(observers.begin(), observers.end(), t.observer) != observers.end())
-            t.observer->Returned(t.token, result);
+        const auto still = std::find_if(observers.begin(), observers.end(), [&](const auto& r) {
+            return r.number == t.registration.number;
+        });
+        if (still != observers.end())
+            t.registration.observer->Returned(t.token, result);
     }
 }
 
@@ -104,12 +116,13 @@ namespace win16::host {
 
 void AddDeliveryObserver(DeliveryObserver* observer)
 {
-    user::Observers().push_back(observer);
+    user::Observers().push_back({observer, user::next_registration++});
 }
 
 void RemoveDeliveryObserver(DeliveryObserver* observer)
 {
-    std::erase(user::Observers(), observer);
+    std::erase_if(user::Observers(),
+                  [observer](const user::Registration& r) { return r.observer == observer; });
 }
 
 } // namespace win16::host

@@ -2,28 +2,24 @@
 //
 // The frame is drawn in window coordinates through a DC on the whole window rectangle, with the
 // geometry DefaultClientBox gives the client area: a one-pixel border (WS_BORDER), a dialog
-// frame (WS_DLGFRAME alone), a sizing frame (WS_THICKFRAME), and a caption bar whose bottom line
-// is the top border of the client area. The caption takes the active colours while its
-// top-level window is the active one. The scroll bars are drawn by their own code, after it.
+// frame (WS_DLGFRAME alone), a sizing frame (WS_THICKFRAME), and the caption bar with its boxes
+// (caption/), whose bottom line is the top border of the client area. The frame and caption take
+// the active colours while their top-level window is the active one. The scroll bars are drawn
+// by their own code, after it.
 #include "win16/user/paint/nonclient_paint.h"
+
 #include "win16/gdi.h"
 #include "win16/syscolors.h"
+#include "win16/user/caption/caption.h"
 #include "win16/user/scroll/scroll_bar.h"
 #include "win16/user/window/window.h"
 
 namespace win16::user {
 namespace {
 
-bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
-
 void Frame(HDC hdc, RECT rc, int16_t color)
 {
     FrameRect(hdc, &rc, SysColorBrushValue(color));
-}
-
-void Fill(HDC hdc, RECT rc, int16_t color)
-{
-    FillRect(hdc, &rc, SysColorBrushValue(color));
 }
 
 RECT Inset(RECT rc, int16_t by)
@@ -32,8 +28,7 @@ RECT Inset(RECT rc, int16_t by)
             static_cast<int16_t>(rc.right - by), static_cast<int16_t>(rc.bottom - by)};
 }
 
-// Draws the frame; returns the rectangle inside it.
-RECT PaintFrame(HDC hdc, RECT rc, DWORD style, bool active)
+void PaintFrame(HDC hdc, RECT rc, DWORD style, bool active)
 {
     if (style & WS_THICKFRAME) {
         const int16_t width = GetSystemMetrics(SM_CXFRAME);
@@ -41,37 +36,17 @@ RECT PaintFrame(HDC hdc, RECT rc, DWORD style, bool active)
         for (int16_t i = 1; i < width - 1; ++i)
             Frame(hdc, Inset(rc, i), active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER);
         Frame(hdc, Inset(rc, static_cast<int16_t>(width - 1)), COLOR_WINDOWFRAME);
-        return Inset(rc, width);
+        return;
     }
     if ((style & WS_CAPTION) == WS_DLGFRAME) {
         const int16_t width = GetSystemMetrics(SM_CXDLGFRAME);
         Frame(hdc, rc, COLOR_WINDOWFRAME);
         for (int16_t i = 1; i < width; ++i)
             Frame(hdc, Inset(rc, i), active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
-        return Inset(rc, width);
-    }
-    if (style & WS_BORDER) {
-        Frame(hdc, rc, COLOR_WINDOWFRAME);
-        return Inset(rc, 1);
-    }
-    return rc;
-}
-
-void PaintCaption(HDC hdc, const Window& w, RECT inner, bool active)
-{
-    RECT bar = inner;
-    bar.bottom = static_cast<int16_t>(inner.top + GetSystemMetrics(SM_CYCAPTION) - 2);
-    Fill(hdc, bar, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
-    RECT line = bar;
-    line.top = bar.bottom;
-    line.bottom = static_cast<int16_t>(bar.bottom + 1);
-    Fill(hdc, line, COLOR_WINDOWFRAME);
-    if (w.text_.empty())
         return;
-    SetBkMode(hdc, TRANSPARENT);
-    SetTextColor(hdc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-    DrawText(hdc, w.text_.c_str(), static_cast<int16_t>(w.text_.size()), &bar,
-             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    if (style & WS_BORDER)
+        Frame(hdc, rc, COLOR_WINDOWFRAME);
 }
 
 } // namespace
@@ -87,9 +62,8 @@ void PaintNonClient(HWND hwnd)
     const bool active = GetActiveWindow() == TopLevelOf(hwnd);
     const RECT whole = gdi::RectFromBox({0, 0, w->window_box_.right - w->window_box_.left,
                                          w->window_box_.bottom - w->window_box_.top});
-    const RECT inner = PaintFrame(hdc, whole, w->style_, active);
-    if (HasCaption(w->style_))
-        PaintCaption(hdc, *w, inner, active);
+    PaintFrame(hdc, whole, w->style_, active);
+    PaintCaption(hdc, *w, active);
     PaintScrollBars(hwnd, hdc);
     ReleaseDC(hwnd, hdc);
 }

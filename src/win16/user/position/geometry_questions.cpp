@@ -40,8 +40,11 @@ bool IsTrackSized(DWORD style)
 
 MINMAXINFO AskMinMaxInfo(HWND hwnd)
 {
+    const Window* w = LookupWindow(hwnd);
+    if (!w)
+        return {};
     FarScratch scratch(sizeof(MINMAXINFO), "MINMAXINFO");
-    scratch.As<MINMAXINFO>() = DefaultMinMaxInfo();
+    scratch.As<MINMAXINFO>() = DefaultMinMaxInfo(*w);
     SendMessage(hwnd, WM_GETMINMAXINFO, 0, AsLong(scratch.Far()));
     return scratch.As<MINMAXINFO>();
 }

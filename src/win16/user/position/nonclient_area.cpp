@@ -7,6 +7,7 @@
 // SM_CXVSCROLL wide and overlaps a border or frame by one pixel, as the 3.x bars did.
 #include "win16/user/position/nonclient_area.h"
 
+#include "win16/user/caption/caption.h"
 #include "win16/user/desktop/desktop_lifetime.h"
 #include "win16/user/window/window.h"
 
@@ -57,21 +58,6 @@ int16_t FrameHit(const gdi::Box& box, POINT pt, int16_t frame)
     return HTNOWHERE;
 }
 
-int16_t CaptionHit(DWORD style, const gdi::Box& inner, POINT pt)
-{
-    if ((style & WS_SYSMENU) && pt.x < inner.left + kSizeBox)
-        return HTSYSMENU;
-    int32_t right = inner.right;
-    if (style & WS_MAXIMIZEBOX) {
-        if (pt.x >= right - kSizeBox)
-            return HTZOOM;
-        right -= kSizeBox;
-    }
-    if ((style & WS_MINIMIZEBOX) && pt.x >= right - kSizeBox)
-        return HTREDUCE;
-    return HTCAPTION;
-}
-
 } // namespace
 
 int16_t FrameWidth(DWORD style)
@@ -85,6 +71,9 @@ int16_t FrameWidth(DWORD style)
 
 gdi::Box DefaultClientBox(const gdi::Box& window, DWORD style)
 {
+    // An icon has no frame: all of it is the client area the application draws its icon in.
+    if (style & WS_MINIMIZE)
+        return window;
     const int16_t frame = FrameWidth(style);
     gdi::Box c{window.left + frame, window.top + frame, window.right - frame,
                window.bottom - frame};
@@ -106,9 +95,12 @@ int16_t DefaultHitTest(const Window& w, POINT pt)
     const gdi::Box& client = w.client_box_;
     if (!BoxHolds(box, pt.x, pt.y))
         return HTNOWHERE;
+    const DWORD style = w.style_;
+    // An icon is moved by dragging it anywhere.
+    if (style & WS_MINIMIZE)
+        return HTCAPTION;
     if (BoxHolds(client, pt.x, pt.y))
         return HTCLIENT;
-    const DWORD style = w.style_;
     const bool beside = pt.y >= client.top && pt.y < client.bottom;
     const bool below = pt.x >= client.left && pt.x < client.right;
     if ((style & WS_VSCROLL) && beside && pt.x >= client.right && pt.x < client.right + kScrollBar)
@@ -120,7 +112,7 @@ int16_t DefaultHitTest(const Window& w, POINT pt)
     if (!BoxHolds(inner, pt.x, pt.y))
         return (style & WS_THICKFRAME) ? FrameHit(box, pt, frame) : HTBORDER;
     if (HasCaption(style) && pt.y < inner.top + kCaption - kBorder)
-        return CaptionHit(style, inner, pt);
+        return CaptionHitAt(*LayoutCaption(w), pt);
     return HTNOWHERE;
 }
 
@@ -129,13 +121,16 @@ bool WantsMinMaxInfo(DWORD style)
     return !(style & WS_CHILD) || (style & WS_THICKFRAME);
 }
 
-MINMAXINFO DefaultMinMaxInfo()
+// A maximized window fills its parent's client area (the screen, for a top-level window) with
+// its frame just outside it.
+MINMAXINFO DefaultMinMaxInfo(const Window& w)
 {
-    const int16_t cx = DesktopWidth();
-    const int16_t cy = DesktopHeight();
+    const Window& parent = ParentRecord(w);
+    const auto frame = FrameWidth(w.style_);
     MINMAXINFO info{};
-    info.ptMaxSize = {static_cast<int16_t>(cx + 2 * kFrame), static_cast<int16_t>(cy + 2 * kFrame)};
-    info.ptMaxPosition = {-kFrame, -kFrame};
+    info.ptMaxSize = {TruncateToInt16(parent.ClientWidth() + 2 * frame),
+                      TruncateToInt16(parent.ClientHeight() + 2 * frame)};
+    info.ptMaxPosition = {static_cast<int16_t>(-frame), static_cast<int16_t>(-frame)};
     info.ptMinTrackSize = {kMinTrackX, kMinTrackY};
     info.ptMaxTrackSize = info.ptMaxSize;
     return info;

@@ -16,7 +16,7 @@ gdi::Box DefaultClientBox(const gdi::Box& window, DWORD style);
 int16_t DefaultHitTest(const Window& w, POINT screen);
 // Whether CreateWindow and DefWindowProc(WM_WINDOWPOSCHANGING) ask the window for its sizes.
 bool WantsMinMaxInfo(DWORD style);
-// The sizes Windows proposes in WM_GETMINMAXINFO.
-MINMAXINFO DefaultMinMaxInfo();
+// The sizes Windows proposes to a window in WM_GETMINMAXINFO.
+MINMAXINFO DefaultMinMaxInfo(const Window& w);
 
 } // namespace win16::user

@@ -21,6 +21,7 @@
 #include "win16/user/paint/update_region.h"
 #include "win16/user/paint/window_dcs.h"
 #include "win16/user/position/geometry_questions.h"
+#include "win16/user/window/placement.h"
 #include "win16/user/window/window.h"
 #include "win16/user/window/window_life.h"
 
@@ -82,8 +83,8 @@ void InvalidateWithin(Window& w, const gdi::Box& old_client, bool moved, bool sh
         (height_changed && (class_style & CS_VREDRAW))) {
         for (HWND h : Subtree(w.hwnd_)) {
             Window* v = LookupWindow(h);
-            InvalidateWindowRegion(*v, gdi::Region(gdi::Box{0, 0, v->ClientWidth(), v->ClientHeight()}),
-                                   Erase::Yes);
+            InvalidateWindowRegion(
+                *v, gdi::Region(gdi::Box{0, 0, v->ClientWidth(), v->ClientHeight()}), Erase::Yes);
             MarkFrameForPainting(*v);
         }
         return;
@@ -137,9 +138,8 @@ bool Apply(HWND hwnd, WINDOWPOS& pos, DWORD pos_far)
     OffsetSubtree(*w, client.left - old_client.left, client.top - old_client.top);
     w->window_box_ = target;
     w->client_box_ = client;
-    w->frame_resized_client_ = (pos.flags & SWP_NOSIZE) &&
-                               (Width(client) != Width(old_client) ||
-                                Height(client) != Height(old_client));
+    w->frame_resized_client_ = (pos.flags & SWP_NOSIZE) && (Width(client) != Width(old_client) ||
+                                                            Height(client) != Height(old_client));
     if (z_changed)
         PlaceInZOrder(*w, pos.hwndInsertAfter);
     if (pos.flags & SWP_SHOWWINDOW)
@@ -186,7 +186,10 @@ LPARAM MoveParam(HWND hwnd)
 
 void SendSizeAndMove(HWND hwnd)
 {
-    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, SizeParam(hwnd));
+    const Window* w = LookupWindow(hwnd);
+    if (!w)
+        return;
+    SendMessage(hwnd, WM_SIZE, SizeKind(*w), SizeParam(hwnd));
     if (IsWindow(hwnd))
         SendMessage(hwnd, WM_MOVE, 0, MoveParam(hwnd));
 }

@@ -19,6 +19,7 @@
 // Every press ends with SB_ENDSCROLL. The loop also ends when the window goes away, when it loses
 // the capture, or at WM_QUIT, which is posted again for the application's own loop; then there
 // is no SB_THUMBPOSITION.
+#include "win16/user/input/capture_loop.h"
 #include "win16/user/scroll/scroll_bar.h"
 #include "win16/user/window/window.h"
 
@@ -88,29 +89,20 @@ private:
     // Answers whether the loop ended with the button's release.
     bool Loop()
     {
-        while (IsWindow(hwnd_) && GetCapture() == hwnd_) {
-            MSG msg;
-            if (!PeekMessage(&msg, HWND{}, 0, 0, PM_REMOVE))
-                continue;
-            if (msg.message == WM_QUIT) {
-                PostQuitMessage(SignedWord(msg.wParam));
-                return false;
-            }
+        return RunCaptureLoop(hwnd_, [this](const MSG& msg) {
             if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
                 pointer_ = msg.pt;
                 if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP)
                     Moved();
-                if (msg.message == WM_LBUTTONUP)
-                    return true;
-            } else if (msg.message == WM_TIMER && IsNullHandle(msg.hwnd) && timer_ &&
-                       msg.wParam == timer_) {
-                Repeat();
-            } else {
-                TranslateMessage(&msg);
-                DispatchMessage(&msg);
+                return msg.message == WM_LBUTTONUP ? LoopStep::Done : LoopStep::Taken;
             }
-        }
-        return false;
+            if (msg.message == WM_TIMER && IsNullHandle(msg.hwnd) && timer_ &&
+                msg.wParam == timer_) {
+                Repeat();
+                return LoopStep::Taken;
+            }
+            return LoopStep::Pass;
+        });
     }
 
     std::optional<ScrollBarLayout> Layout() const

@@ -8,12 +8,14 @@
 //   WM_CREATE         -1 refuses the window: it is destroyed (WM_DESTROY, WM_NCDESTROY)
 //   WM_SIZE, WM_MOVE  child windows now; top-level windows at their first ShowWindow
 //   WM_PARENTNOTIFY   to the parent of a child, unless WS_EX_NOPARENTNOTIFY
+//   minimizing or maximizing, with WS_MINIMIZE or WS_MAXIMIZE
 //   ShowWindow        with WS_VISIBLE
 // The window may be destroyed by any handler on the way; CreateWindow then answers 0.
 #include "win16/user/class/class_table.h"
 #include "win16/user/message/far_memory.h"
 #include "win16/user/position/geometry_questions.h"
 #include "win16/user/position/nonclient_area.h"
+#include "win16/user/window/placement.h"
 #include "win16/user/window/window.h"
 #include "win16/user/window/window_life.h"
 
@@ -66,7 +68,8 @@ Window* NewWindow(WindowClass& cls, DWORD ex_style, DWORD style, HWND parent, HM
     w.class_ = &cls;
     ++cls.windows_;
     w.proc_ = cls.proc_;
-    w.style_ = style & ~WS_VISIBLE;
+    // Minimized and maximized are states a window enters once it exists.
+    w.style_ = style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
     w.ex_style_ = ex_style;
     w.id_ = HandleToWord(menu);
     w.instance_ = instance;
@@ -162,6 +165,11 @@ HWND CreateWindowEx(DWORD ex_style, const char* class_name, const char* window_n
     } else {
         w->size_move_pending_ = true;
     }
+    const Visibility visibility = (style & WS_VISIBLE) ? Visibility::Show : Visibility::AsIs;
+    if ((style & WS_MINIMIZE) && IsWindow(hwnd))
+        Minimize(hwnd, Activation::Activate, visibility);
+    else if ((style & WS_MAXIMIZE) && IsWindow(hwnd))
+        Maximize(hwnd, Activation::Activate, visibility);
     if ((style & WS_VISIBLE) && IsWindow(hwnd))
         ShowWindow(hwnd, SW_SHOW);
     return IsWindow(hwnd) ? hwnd : HWND{};

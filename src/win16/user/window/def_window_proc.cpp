@@ -9,8 +9,11 @@
 #include "win16/user/paint/nonclient_paint.h"
 #include "win16/user/paint/update_region.h"
 #include "win16/user/position/geometry_questions.h"
+#include "win16/user/position/move_size.h"
 #include "win16/user/position/nonclient_area.h"
 #include "win16/user/scroll/scroll_bar.h"
+#include "win16/user/window/placement.h"
+#include "win16/user/window/sys_command.h"
 #include "win16/user/window/window.h"
 #include "win16/user/window/window_life.h"
 
@@ -50,8 +53,8 @@ LRESULT OnGetText(const Window& w, WPARAM cch, LPARAM lParam)
 }
 
 // The parent decides first; then the window under the cursor shows its class cursor over its
-// client area and the arrow elsewhere. A window asked on behalf of a child below it leaves the
-// child to decide.
+// client area, a sizing cursor over its sizing frame and the arrow elsewhere. A window asked on
+// behalf of a child below it leaves the child to decide.
 LRESULT OnSetCursor(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
     if (const Window* w = LookupWindow(hwnd); w->IsChild()) {
@@ -74,7 +77,7 @@ LRESULT OnSetCursor(HWND hwnd, WPARAM wParam, LPARAM lParam)
         SetCursor(w->class_->cursor_);
         return TRUE;
     }
-    SetCursor(LoadCursor(HINSTANCE{}, IDC_ARROW));
+    SetCursor(LoadCursor(HINSTANCE{}, CursorForHit(hit)));
     return TRUE;
 }
 
@@ -87,11 +90,12 @@ LRESULT OnMouseActivate(const Window& w, WPARAM wParam, LPARAM lParam)
     return MA_ACTIVATE;
 }
 
-// Sizable and overlapped windows are kept within their tracking limits.
+// Sizable and overlapped windows are kept within their tracking limits; an icon has its own size.
 LRESULT OnWindowPosChanging(HWND hwnd, DWORD style, LPARAM lParam)
 {
     const FarPtr<WINDOWPOS> pos(AsDword(lParam));
-    if (!WantsMinMaxInfo(style) || (pos.Get(1, "WINDOWPOS")->flags & SWP_NOSIZE))
+    if (!WantsMinMaxInfo(style) || (style & WS_MINIMIZE) ||
+        (pos.Get(1, "WINDOWPOS")->flags & SWP_NOSIZE))
         return 0;
     const MINMAXINFO info = AskMinMaxInfo(hwnd);
     if (!IsTrackSized(style))
@@ -110,15 +114,20 @@ LRESULT OnWindowPosChanged(HWND hwnd, LPARAM lParam)
     Window* w = LookupWindow(hwnd);
     if (w && (!(flags & SWP_NOSIZE) || w->frame_resized_client_)) {
         w->size_move_pending_ = false;
-        SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, SizeParam(hwnd));
+        SendMessage(hwnd, WM_SIZE, SizeKind(*w), SizeParam(hwnd));
     }
     return 0;
 }
 
+// The window activated takes the focus; an icon takes none, and the window that had it loses it.
 LRESULT OnActivate(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
-    if (wParam != WA_INACTIVE && HIWORD(AsDword(lParam)) == 0 && ActivationSetsFocus(hwnd))
+    if (wParam == WA_INACTIVE || !ActivationSetsFocus(hwnd))
+        return 0;
+    if (HIWORD(AsDword(lParam)) == 0)
         SetFocus(hwnd);
+    else if (!IsSelfOrDescendant(hwnd, GetFocus()))
+        SetFocus(HWND{});
     return 0;
 }
 
@@ -129,7 +138,8 @@ LRESULT OnEraseBackground(const Window& w, WPARAM wParam)
     const HBRUSH brush = w.class_->background_;
     if (IsNullHandle(brush))
         return 0;
-    const RECT client{0, 0, static_cast<int16_t>(w.ClientWidth()), static_cast<int16_t>(w.ClientHeight())};
+    const RECT client{0, 0, static_cast<int16_t>(w.ClientWidth()),
+                      static_cast<int16_t>(w.ClientHeight())};
     FillRect(WordToHandle<HDC>(wParam), &client, brush);
     return 1;
 }
@@ -196,10 +206,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCHITTEST: return DefaultHitTest(*w, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_NCACTIVATE: return OnNcActivate(*w);
     case WM_NCPAINT: PaintNonClient(hwnd); return 0;
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK:
-        TrackScrollBar(hwnd, SignedWord(wParam), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        return 0;
+    case WM_NCLBUTTONDOWN: return OnNcLButtonDown(hwnd, wParam, lParam);
+    case WM_NCLBUTTONDBLCLK: return OnNcLButtonDblClk(hwnd, wParam, lParam);
+    case WM_SYSCOMMAND: return OnSysCommand(hwnd, wParam, lParam);
+    case WM_SYSKEYDOWN: return OnSysKeyDown(hwnd, wParam, lParam);
+    case WM_SYSCHAR: return OnSysChar(hwnd, wParam, lParam);
     case WM_SETTEXT: w->text_ = ReadFarString(AsDword(lParam), "WM_SETTEXT text"); return TRUE;
     case WM_GETTEXT: return OnGetText(*w, wParam, lParam);
     case WM_GETTEXTLENGTH:

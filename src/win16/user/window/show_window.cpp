@@ -1,11 +1,13 @@
 // ShowWindow, EnableWindow, IsWindowEnabled.
 //
-// ShowWindow does something only when the visibility changes: WM_SHOWWINDOW, then SetWindowPos
-// with SWP_SHOWWINDOW or SWP_HIDEWINDOW (a child neither activated nor moved in the z-order).
-// A top-level window's first showing brings its first WM_SIZE and WM_MOVE. Minimized and
-// maximized states are not kept: every showing command shows the window as it is. Hiding the
-// focus window leaves the focus where it is.
+// Showing and hiding does something only when the visibility changes: WM_SHOWWINDOW, then
+// SetWindowPos with SWP_SHOWWINDOW or SWP_HIDEWINDOW (a child neither activated nor moved in the
+// z-order). The minimizing and maximizing commands change the window's state as well (see
+// placement.h), and SW_SHOWNORMAL and SW_RESTORE bring a minimized or maximized window back to
+// its normal place. A top-level window's first showing brings its first WM_SIZE and WM_MOVE.
+// Hiding the focus window leaves the focus where it is.
 #include "win16/user/input/focus.h"
+#include "win16/user/window/placement.h"
 #include "win16/user/window/window.h"
 #include "win16/user/window/window_life.h"
 
@@ -15,6 +17,42 @@ namespace {
 bool ShowsWithoutActivating(int16_t command)
 {
     return command == SW_SHOWNOACTIVATE || command == SW_SHOWNA || command == SW_SHOWMINNOACTIVE;
+}
+
+void ShowOrHide(HWND hwnd, int16_t command)
+{
+    const Window* w = LookupWindow(hwnd);
+    const bool was_visible = (w->style_ & WS_VISIBLE) != 0;
+    const bool show = command != SW_HIDE;
+    if (show != was_visible) {
+        UINT flags = (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOSIZE | SWP_NOMOVE;
+        if (w->IsChild())
+            flags |= SWP_NOZORDER | SWP_NOACTIVATE;
+        if (ShowsWithoutActivating(command))
+            flags |= SWP_NOACTIVATE;
+        SendMessage(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+        if (IsWindow(hwnd))
+            SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, flags);
+    }
+}
+
+// Carries out a command; answers false for one that only shows or hides.
+bool ChangeState(HWND hwnd, int16_t command)
+{
+    const bool normal = !IsIconic(hwnd) && !IsZoomed(hwnd);
+    switch (command) {
+    case SW_SHOWMINIMIZED: Minimize(hwnd, Activation::Activate, Visibility::Show); return true;
+    case SW_MINIMIZE: Minimize(hwnd, Activation::Next, Visibility::Show); return true;
+    case SW_SHOWMINNOACTIVE: Minimize(hwnd, Activation::Keep, Visibility::Show); return true;
+    case SW_SHOWMAXIMIZED: Maximize(hwnd, Activation::Activate, Visibility::Show); return true;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+        if (normal)
+            return false;
+        Restore(hwnd, Activation::Activate, Visibility::Show);
+        return true;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -28,18 +66,10 @@ BOOL ShowWindow(HWND hwnd, int16_t command)
     if (!w || IsDesktop(hwnd))
         return FALSE;
     const bool was_visible = (w->style_ & WS_VISIBLE) != 0;
-    const bool show = command != SW_HIDE;
-    if (show != was_visible) {
-        UINT flags = (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOSIZE | SWP_NOMOVE;
-        if (w->IsChild())
-            flags |= SWP_NOZORDER | SWP_NOACTIVATE;
-        if (ShowsWithoutActivating(command))
-            flags |= SWP_NOACTIVATE;
-        SendMessage(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
-        if (IsWindow(hwnd))
-            SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, flags);
-    }
+    if (!ChangeState(hwnd, command) && IsWindow(hwnd))
+        ShowOrHide(hwnd, command);
     Window* after = LookupWindow(hwnd);
+    const bool show = command != SW_HIDE;
     if (after && show && after->size_move_pending_) {
         after->size_move_pending_ = false;
         SendSizeAndMove(hwnd);

@@ -18,6 +18,7 @@
 #include "win16/gdi/region/region.h"
 #include "win16/user.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ struct Window {
     // While WM_WINDOWPOSCHANGED is sent: a frame change resized the client area under
     // SWP_NOSIZE, so WM_SIZE follows all the same.
     bool frame_resized_client_ = false;
+    // While minimized or maximized: the window box to go back to, in the parent's client
+    // coordinates, and whether an icon goes back to maximized.
+    std::optional<gdi::Box> normal_box_;
+    bool restores_maximized_ = false;
 
     bool IsChild() const { return (style_ & WS_CHILD) != 0; }
     int32_t ClientWidth() const { return client_box_.right - client_box_.left; }

@@ -10,7 +10,7 @@ enum class ParentNotify { Yes, No };
 // The whole of DestroyWindow for a window that exists and is not being destroyed yet; a window
 // refused by WM_CREATE is destroyed without telling its parent, which never heard of it.
 void DestroyWindowTree(HWND hwnd, ParentNotify notify);
-// WM_SIZE (SIZE_RESTORED, client size) then WM_MOVE (client origin in the parent's client
+// WM_SIZE (the window's state, client size) then WM_MOVE (client origin in the parent's client
 // coordinates), as a window gets them when it first takes its place.
 void SendSizeAndMove(HWND hwnd);
 // The current WM_SIZE and WM_MOVE parameters of a window.

@@ -7,7 +7,8 @@
 #include "win16/user/window/window.h"
 
 #include <memory>
-#include <unordered_map>
+#include <optional>
+#include <vector>
 
 namespace win16::user {
 namespace {
@@ -16,10 +17,21 @@ constexpr WORD kFirstHandle = 0x0100;
 constexpr WORD kLastHandle = 0xFF00;
 constexpr WORD kHandleStep = 4;
 
+constexpr size_t kSlots = (kLastHandle - kFirstHandle) / kHandleStep + 1;
+
+// A slot for every handle, so that finding a window (which every message and call does) is
+// indexing, not hashing.
 struct WindowTable {
-    std::unordered_map<WORD, std::unique_ptr<Window>> windows;
+    std::vector<std::unique_ptr<Window>> windows = std::vector<std::unique_ptr<Window>>(kSlots);
     WORD next = kFirstHandle;
     HWND desktop{};
+
+    static std::optional<size_t> SlotOf(WORD h)
+    {
+        if (h < kFirstHandle || h > kLastHandle || (h - kFirstHandle) % kHandleStep != 0)
+            return std::nullopt;
+        return (h - kFirstHandle) / kHandleStep;
+    }
 };
 
 WindowTable& Table()
@@ -33,7 +45,7 @@ WORD NextFreeHandle(WindowTable& t)
     for (;;) {
         const WORD h = t.next;
         t.next = h >= kLastHandle ? kFirstHandle : static_cast<WORD>(h + kHandleStep);
-        if (!t.windows.contains(h))
+        if (!t.windows[*WindowTable::SlotOf(h)])
             return h;
     }
 }
@@ -42,9 +54,8 @@ WORD NextFreeHandle(WindowTable& t)
 
 Window* LookupWindow(HWND hwnd)
 {
-    auto& windows = Table().windows;
-    const auto it = windows.find(HandleToWord(hwnd));
-    return it == windows.end() ? nullptr : it->second.get();
+    const std::optional<size_t> slot = WindowTable::SlotOf(HandleToWord(hwnd));
+    return slot ? Table().windows[*slot].get() : nullptr;
 }
 
 Window& NewWindowRecord()
@@ -54,7 +65,7 @@ Window& NewWindowRecord()
     auto record = std::make_unique<Window>();
     record->hwnd_ = WordToHandle<HWND>(h);
     Window& w = *record;
-    t.windows.emplace(h, std::move(record));
+    t.windows[*WindowTable::SlotOf(h)] = std::move(record);
     return w;
 }
 
@@ -66,7 +77,7 @@ void FreeWindowRecord(HWND hwnd)
     UnlinkWindow(*w);
     if (w->class_)
         --w->class_->windows_;
-    Table().windows.erase(HandleToWord(hwnd));
+    Table().windows[*WindowTable::SlotOf(HandleToWord(hwnd))].reset();
 }
 
 Window& DesktopWindowRecord()
@@ -102,10 +113,11 @@ bool IsDesktop(HWND hwnd)
 void ClearWindowTable()
 {
     WindowTable& t = Table();
-    for (auto& [handle, w] : t.windows)
-        if (w->class_)
+    for (std::unique_ptr<Window>& w : t.windows) {
+        if (w && w->class_)
             --w->class_->windows_;
-    t.windows.clear();
+        w.reset();
+    }
     t.next = kFirstHandle;
     t.desktop = HWND{};
 }

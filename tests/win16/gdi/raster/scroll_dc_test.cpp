@@ -35,6 +35,11 @@ const ScrollCase kScrollCases[] = {
     {"no_clip_rectangle", 0, -4, RECT{8, 8, 24, 24}, std::nullopt},
     {"farther_than_the_rectangle", 0, 40, RECT{0, 0, 64, 20}, RECT{0, 0, 64, 20}},
     {"not_at_all", 0, 0, RECT{5, 5, 10, 10}, RECT{5, 5, 10, 10}},
+    // Whole rows move in bands as high as the distance; the last band is shorter.
+    {"whole_rows_up_in_uneven_bands", 0, -7, RECT{0, 3, 64, 48}, RECT{0, 3, 64, 48}},
+    {"whole_rows_down_by_one", 0, 1, RECT{0, 0, 64, 48}, RECT{0, 0, 64, 48}},
+    {"whole_rows_up_more_than_half", 0, -30, RECT{0, 0, 64, 44}, RECT{0, 0, 64, 44}},
+    {"whole_rows_down_in_uneven_bands", 0, 11, RECT{0, 2, 64, 47}, RECT{0, 2, 64, 47}},
 };
 
 class ScrollDCTest : public GdiTest, public testing::WithParamInterface<ScrollCase> {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -133,6 +134,35 @@ TEST_F(TextTest, ClippedOptionKeepsTheTextInsideTheRectangle)
     const RECT ink = InkBounds(kWhite);
     EXPECT_GT(ink.right, rc.right) << "without ETO_CLIPPED the text runs on";
     EXPECT_LT(ink.top, rc.top) << "and its cells are filled outside the rectangle too";
+}
+
+// Glyphs wholly inside the clip are drawn unclipped, the others pixel row by pixel row: a clip
+// rectangle cutting through the glyphs anywhere keeps exactly the pixels of the whole run.
+TEST_F(TextTest, ClippingKeepsThePixelsOfTheWholeRunInsideTheRectangle)
+{
+    const char* text = "8g@Wj";
+    SetBkMode(hdc_, TRANSPARENT);
+    TextOut(hdc_, 3, 5, text, 5);
+    std::vector<COLORREF> whole;
+    for (int y = 0; y < kScreenHeight; ++y) {
+        for (int x = 0; x < kScreenWidth; ++x)
+            whole.push_back(Pixel(x, y));
+    }
+    ASSERT_GT(CountPixels(kBlack), 40);
+    for (int16_t cut = 2; cut < 40; cut += 3) {
+        for (const RECT& rc :
+             {Rect(cut, 0, 64, 48), Rect(0, 0, cut, 48),
+              Rect(0, static_cast<int16_t>(cut / 2), 64, 48),
+              Rect(cut, static_cast<int16_t>(cut / 3), static_cast<int16_t>(cut + 7),
+                   static_cast<int16_t>(cut / 3 + 5))}) {
+            Paint(kWhite);
+            ExtTextOut(hdc_, 3, 5, ETO_CLIPPED, &rc, text, 5, nullptr);
+            EXPECT_TRUE(ScreenIs([&](int x, int y) {
+                return InRect(rc, x, y) ? whole[static_cast<size_t>(y * kScreenWidth + x)] : kWhite;
+            })) << "clipped to "
+                << rc;
+        }
+    }
 }
 
 TEST_F(TextTest, TransparentTextLeavesTheBackground)

@@ -22,13 +22,15 @@ public:
 
     std::size_t Delivering(HWND, UINT message, WPARAM, LPARAM) override
     {
-        log.push_back("<" + harness::MessageName(message));
+        log.push_back(std::string("<").append(harness::MessageName(message)));
         return message;
     }
     void Returned(std::size_t token, LRESULT result) override
     {
-        log.push_back(">" + harness::MessageName(static_cast<UINT>(token)) + "=" +
-                      std::to_string(result));
+        log.push_back(std::string(">")
+                          .append(harness::MessageName(static_cast<UINT>(token)))
+                          .append("=")
+                          .append(std::to_string(result)));
     }
 
     std::vector<std::string> log;
