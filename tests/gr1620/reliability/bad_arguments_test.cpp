@@ -292,5 +292,59 @@ TEST_P(BadExportArgumentTest, AnswersByTheRulesAndTheGridGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadExportArgumentTest, testing::ValuesIn(kExports), CaseName());
 
+// TBM_LINKHEADING naming a window that is no heading bar: the window is sent the link query and
+// whatever it answers, the grid goes on, and so does the window, before and after the grid goes.
+struct LinkCase {
+    const char* name;
+    WPARAM which;
+    std::function<HWND(HWND grid, HWND parent, HINSTANCE app)> window;
+};
+
+const LinkCase kLinks[] = {
+    {"ApplicationWindowAsColumnBar", 0, [](HWND, HWND parent, HINSTANCE) { return parent; }},
+    {"TheGridItselfAsColumnBar", 0, [](HWND grid, HWND, HINSTANCE) { return grid; }},
+    {"TheGridItselfAsRowBar", 1, [](HWND grid, HWND, HINSTANCE) { return grid; }},
+    {"AnotherGridAsRowBar", 1,
+     [](HWND, HWND parent, HINSTANCE app) {
+         const HWND other = CreateWindow(gr1620::kTableClassName, "", kChildGrid, 300, 10, 200, 100,
+                                         parent, WordToHandle<HMENU>(kGridId + 1), app, LPVOID(0));
+         SendMessage(other, TBM_SETCOLCOUNT, 2, 0);
+         SendMessage(other, TBM_SETROWCOUNT, 0, 5);
+         return other;
+     }},
+    {"ButtonAsColumnBar", 0,
+     [](HWND, HWND parent, HINSTANCE app) {
+         return CreateWindow("BUTTON", "OK", WS_CHILD | WS_VISIBLE, 300, 150, 60, 24, parent,
+                             WordToHandle<HMENU>(95), app, LPVOID(0));
+     }},
+};
+
+class NoBarLinkTest : public BadArgumentFixture, public testing::WithParamInterface<LinkCase> {};
+
+TEST_P(NoBarLinkTest, TheGridAndTheWindowGoOn)
+{
+    const LinkCase& c = GetParam();
+    const HWND window = c.window(grid_, parent_, app_);
+    EXPECT_EQ(SendMessage(grid_, TBM_LINKHEADING, c.which, HandleToWord(window)), 0);
+    desktop_.Pump();
+    UseAgain();
+    SendMessage(grid_, TBM_SETCOLWIDTH, 0, 90);
+    SendMessage(grid_, TBM_SETCURROW, 0, kRows - 1);
+    desktop_.Pump();
+    ExpectRecordInvariants(Record(grid_));
+    if (window == grid_)
+        return;
+    DestroyWindow(grid_);
+    desktop_.Pump();
+    ASSERT_TRUE(IsWindow(window)) << "the linked window outlives the grid";
+    InvalidateRect(window, nullptr, TRUE);
+    UpdateWindow(window);
+    SendMessage(window, WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
+    SendMessage(window, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    desktop_.Pump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NoBarLinkTest, testing::ValuesIn(kLinks), CaseName());
+
 } // namespace
 } // namespace grid_tests
