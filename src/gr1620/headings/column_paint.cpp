@@ -44,8 +44,9 @@ void DrawAnswerText(HDC hdc, const HEADREC& head, const TABLEREC& table, const T
 {
     const std::string_view text = core::AnswerText(nb);
     if (table.fMultiLineHeadings) {
+        // The DC's background is the answer's already: the fill needs no colour of its own.
         SetTextAlign(hdc, 0);
-        core::FillWithColour(hdc, rc, nb.rgbCellBack);
+        ExtTextOut(hdc, rc.left, rc.top, ETO_OPAQUE, &rc, "", 0, nullptr);
         RECT lines = rc;
         DrawText(hdc, text.data(), static_cast<int16_t>(text.size()), &lines,
                  DrawTextFormat(nb.wAlign));

@@ -1,7 +1,8 @@
 // The switches of scrolling and selection: see position.h. None of them repaints but
 // TBM_SETREDRAW turned on; the others take effect with the next paint, move or scroll.
+#include "gr1620.h"
+
 #include "gr1620/core/scroll_bars.h"
-#include "gr1620/messages/invalidation.h"
 #include "gr1620/messages/position.h"
 
 namespace gr1620::messages {
@@ -20,13 +21,14 @@ LRESULT OnSetDragSelect(TABLEREC& rec, WPARAM on)
 
 LRESULT OnSetRedraw(TABLEREC& rec, WPARAM on)
 {
-    rec.fRedraw = on != 0 ? 1 : 0;
-    // Painting resumes with everything: the grid and its heading bars are repainted in full.
-    if (rec.fRedraw) {
-        InvalidateTable(rec, WithHeading::Columns);
-        InvalidateTable(rec, WithHeading::Rows);
-    }
-    return rec.fRedraw;
+    const int16_t redraw = on != 0 ? 1 : 0;
+    rec.fRedraw = redraw;
+    // Painting resumes with everything, as TB_REDRAWTABLE repaints a grid: the grid and the bars
+    // it names for TBM_GETHEADING. Those questions pass the hook, so the parent may run meanwhile;
+    // the answer is the switch as it was set.
+    if (redraw)
+        TB_REDRAWTABLE(rec.hwndTable);
+    return redraw;
 }
 
 LRESULT OnSetPropVScroll(TABLEREC& rec, WPARAM on)

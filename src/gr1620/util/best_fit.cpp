@@ -181,9 +181,13 @@ int16_t TB_BESTFIT(HWND hwndGrid, int16_t nExtra, int32_t lRows,
                    gr1620::BestFitProgressProc lpfnProgress)
 {
     TABLEREC* rec = gr1620::core::GridRecord(hwndGrid);
-    TBNOTIFY* nb = gr1620::core::GridNotifyBlock(hwndGrid);
-    if (!rec || !nb)
+    if (!rec)
         return 0;
+    // The block through the grid's own message, which the message hook shows the parent.
+    const win16::FarPtr<TBNOTIFY> block(AsDword(SendMessage(hwndGrid, TBM_GETNOTIFYBLOCK, 0, 0)));
+    if (!block.IsValid() || !gr1620::core::IsLive(hwndGrid, *rec))
+        return 0;
+    TBNOTIFY* nb = block.Get(1, "notification block");
     // An edit in progress is committed first: the widths it was laid out for are about to change.
     // Its TBN_EDITDONE reaches the parent, which may destroy the grid.
     TB_ENDEDIT(hwndGrid);

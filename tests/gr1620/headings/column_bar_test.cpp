@@ -2,6 +2,8 @@
 // of a column by dragging a boundary.
 #include "gr1620/headings/heading_test.h"
 
+#include "win16/gdi_trace.h"
+
 namespace grid_tests {
 namespace {
 
@@ -251,6 +253,69 @@ TEST_F(ColumnBarTest, MessagesAboutColumnsAreAnsweredByTheTable)
     EXPECT_EQ(SendMessage(lone, TBM_SETFRAMEDEPTH, 0xFFFF, 0), -1);
     EXPECT_EQ(SendMessage(lone, TBM_SETBKCOLOR, 0, RGB(1, 2, 3)), RGB(1, 2, 3));
 }
+
+// With fMultiLineHeadings a heading's text goes through DrawText, so that its line breaks give
+// several lines: the heading is blanked in the answer's background first (opaque, no text), then
+// drawn top-aligned with the format that the answer's alignment names.
+struct MultiLineCase {
+    const char* name;
+    UINT align;
+    UINT format;
+};
+
+const MultiLineCase kMultiLineCases[] = {
+    {"Left", TA_LEFT, DT_LEFT},
+    {"Right", TA_RIGHT, DT_RIGHT},
+    {"Centred", TA_CENTER, DT_CENTER},
+    {"AnyOtherValueIsLeft", TA_CENTER | TA_BOTTOM, DT_LEFT},
+};
+
+class MultiLineHeadingTest : public HeadingTest,
+                             public testing::WithParamInterface<MultiLineCase> {};
+
+TEST_P(MultiLineHeadingTest, BlanksTheHeadingThenDrawsItsLines)
+{
+    const MultiLineCase& c = GetParam();
+    MakeGrid(20);
+    SendMessage(grid_, TBM_SETMULTILINEHEADINGS, 1, 0);
+    answer_ = [&c](const Received& r, TBNOTIFY& nb) {
+        if (r.block.nCol != 0)
+            return;
+        lstrcpy(nb.lpszText, "A\r\nB");
+        nb.wAlign = c.align;
+        nb.rgbCellBack = RGB(0, 128, 0);
+    };
+    win16::gdi::ClearTrace();
+    win16::gdi::EnableTraceAll(true);
+    RepaintBar(col_bar_);
+    win16::gdi::EnableTraceAll(false);
+    const std::vector<win16::gdi::TraceRecord> trace = win16::gdi::TakeTrace();
+
+    const RECT heading{0, 0, kWidths[0], kBarHeight};
+    const auto text = std::find_if(trace.begin(), trace.end(),
+                                   [](const auto& r) { return std::string(r.call) == "DrawText"; });
+    ASSERT_NE(text, trace.end());
+    EXPECT_EQ(text->text, "A\r\nB");
+    EXPECT_EQ(text->Arg("format"), LONG{c.format});
+    EXPECT_TRUE(text->rect == heading);
+    const auto fill =
+        std::find_if(std::make_reverse_iterator(text), trace.rend(),
+                     [](const auto& r) { return std::string(r.call) == "ExtTextOut"; });
+    ASSERT_NE(fill, trace.rend());
+    EXPECT_EQ(fill->Arg("options"), LONG{ETO_OPAQUE});
+    EXPECT_TRUE(fill->rect == heading);
+    EXPECT_TRUE(fill->text.empty());
+    EXPECT_EQ(fill->Arg("bk_color"), LONG{RGB(0, 128, 0)});
+    // The second line shows below the first: some pixel of the heading's lower third is text.
+    bool second_line = false;
+    for (int16_t y = 17; y < kBarHeight; ++y)
+        for (int16_t x = 1; x < kWidths[0]; ++x)
+            second_line = second_line || PixelOf(col_bar_, x, y) != RGB(0, 128, 0);
+    EXPECT_TRUE(second_line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, MultiLineHeadingTest, testing::ValuesIn(kMultiLineCases),
+                         CaseName());
 
 } // namespace
 } // namespace grid_tests

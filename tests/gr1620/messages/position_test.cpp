@@ -330,6 +330,27 @@ TEST_F(PositionTest, RedrawOnRepaintsTheGridAndItsBars)
     EXPECT_NE(GetUpdateRect(col_bar, nullptr, FALSE), 0);
 }
 
+// Turned on, painting resumes as TB_REDRAWTABLE repaints a grid: the grid is asked for its
+// column-heading bar and then its row-heading bar, which a hooked parent sees; turned off, it asks
+// nothing.
+TEST_F(PositionTest, RedrawOnAsksForTheBarsAsTheRedrawExportDoes)
+{
+    MakeGrid(100);
+    rec_->fHookMessages = 1;
+    const auto asked_for_bars = [this] {
+        std::vector<int16_t> which;
+        for (const Received& r : ReceivedOf(TBN_HOOK)) {
+            if (r.block.wCode == TBM_GETHEADING)
+                which.push_back(r.block.wData);
+        }
+        return which;
+    };
+    SendMessage(grid_, TBM_SETREDRAW, 0, 0);
+    EXPECT_TRUE(asked_for_bars().empty());
+    EXPECT_EQ(SendMessage(grid_, TBM_SETREDRAW, 1, 0), 1);
+    EXPECT_EQ(asked_for_bars(), (std::vector<int16_t>{0, 1}));
+}
+
 TEST_F(PositionTest, TheThreePositionThumbTakesTheRangeAtOnce)
 {
     MakeGrid(100);

@@ -57,6 +57,20 @@ TEST_F(BestFitTest, AsksForEveryCellRowByRow)
                             std::pair{1, 1}, std::pair{0, 2}, std::pair{1, 2}));
 }
 
+// The grid is asked for its record and its block through the messages the hook shows the
+// parent: the record query, then TBM_GETNOTIFYBLOCK.
+TEST_F(BestFitTest, AsksForRecordAndBlockWithTheGridsQueries)
+{
+    Record(grid_).fHookMessages = 1;
+    EXPECT_EQ(BestFit(0, 0, false), 1);
+    std::vector<std::pair<UINT, int16_t>> hooked;
+    for (const Received& r : ReceivedOf(TBN_HOOK))
+        hooked.emplace_back(r.block.wCode, +r.block.wData);
+    ASSERT_GE(hooked.size(), 2u);
+    EXPECT_EQ(hooked[0], (std::pair<UINT, int16_t>{WM_USER, static_cast<int16_t>(TBQ_RECORD)}));
+    EXPECT_EQ(hooked[1], (std::pair<UINT, int16_t>{TBM_GETNOTIFYBLOCK, 0}));
+}
+
 TEST_F(BestFitTest, CheckBoxAndBitmapEachAddARowHeight)
 {
     const int16_t row_height = Record(grid_).nRowHeight;
