@@ -4,7 +4,7 @@
 // invariants; at the end every window of the application is destroyed and the global blocks and
 // GDI objects are back where they were before the first was made.
 //
-// GR_SOAK_EVENTS sets the number of input events (20,000 unless told), GR_SOAK_SEED the seed
+// GR_SOAK_EVENTS sets the number of input events (100,000 unless told), GR_SOAK_SEED the seed
 // (fixed unless told); `make soak` runs a million with a fresh seed. The seed is printed first:
 // a failing run is replayed with GR_SOAK_SEED set to it.
 #include "soak_app.h"
@@ -19,7 +19,7 @@
 namespace grid_tests {
 namespace {
 
-constexpr uint64_t kDefaultEvents = 20'000;
+constexpr uint64_t kDefaultEvents = 100'000;
 constexpr uint32_t kDefaultSeed = 1620;
 
 uint64_t EnvNumber(const char* name, uint64_t fallback)
