@@ -1,8 +1,9 @@
 // The application the soak test drives: a window with two grids, each with its column-heading and
 // row-heading bars, as a demo would set them up. The first grid has the cell cache; the second
 // grows its rows when a move runs past its end and shows every message to its parent first. The
-// parent answers every cell, starts an edit on F2 and Return, keeps the edited texts, and takes
-// drops; it never destroys a window of its own accord.
+// parent answers every cell, starts an edit on F2, Return, a character or a double click, keeps
+// the edited texts, drags from the first grid's first column, and takes drops; it never destroys
+// a window of its own accord.
 #pragma once
 
 #include "gr1620/support/grid_test.h"
@@ -35,6 +36,7 @@ public:
         setup_table_ = find.template operator()<decltype(TB_SETUPTABLE)>("TB_SETUPTABLE");
         start_cache_ = find.template operator()<decltype(TB_STARTCACHE)>("TB_STARTCACHE");
         start_edit_ = find.template operator()<decltype(TB_STARTEDIT)>("TB_STARTEDIT");
+        drag_start_ = find.template operator()<decltype(TB_DRAGSTART)>("TB_DRAGSTART");
         text_ = win16::InstanceBuffer<char>(app, "soak cell text", kTextBytes);
         edit_text_ = win16::InstanceBuffer<char>(app, "soak edit text", 8);
         lstrcpy(edit_text_, "edit");
@@ -60,6 +62,7 @@ public:
     win16::FarPtr<LPSTR> Items() const { return items_; }
     bool CanEdit() const { return start_edit_ != nullptr; }
     int Drops() const { return drops_; }
+    int Drags() const { return drags_; }
     int Edits() const { return edits_; }
     uint64_t Notifications() const { return notifications_; }
 
@@ -84,6 +87,7 @@ public:
         case TBN_PASTEND: return GrowRows(r.control);
         case TBN_KEY: return StartEditOnKey(r.control, nb.wData);
         case TBN_LDBLCLK: return StartEdit(r.control, 0);
+        case TBN_LBUTTON: return DragFromFirstColumn(r.control, nb);
         case TBN_EDITDONE: return KeepEdit(r.control, nb);
         case TBN_DROP: ++drops_; return;
         default: return;
@@ -153,6 +157,16 @@ private:
             start_edit_(table, edit_text_, LPCSTR(0), LPCSTR(0), first_char);
     }
 
+    // A press on the first column of the first grid drags its items, as a list would: the drag
+    // loop runs inside the notification, until the left button comes up.
+    void DragFromFirstColumn(HWND table, const TBNOTIFY& nb)
+    {
+        if (table != grids_[0].table || nb.lData != 1 || nb.nCol != 0 || !drag_start_)
+            return;
+        ++drags_;
+        drag_start_(table, LoadCursor(HINSTANCE{}, IDC_CROSS), items_, 2);
+    }
+
     // The edited texts stay shown; a bounded number of them, so that a long run stays small.
     void KeepEdit(HWND table, const TBNOTIFY& nb)
     {
@@ -166,6 +180,7 @@ private:
     decltype(TB_SETUPTABLE)* setup_table_ = nullptr;
     decltype(TB_STARTCACHE)* start_cache_ = nullptr;
     decltype(TB_STARTEDIT)* start_edit_ = nullptr;
+    decltype(TB_DRAGSTART)* drag_start_ = nullptr;
     std::array<Grid, kGrids> grids_{};
     HFONT font_{};
     LPSTR text_{0};
@@ -175,6 +190,7 @@ private:
     std::map<std::pair<HWND, std::pair<int16_t, int32_t>>, std::string> edited_;
     int next_id_ = 0;
     int drops_ = 0;
+    int drags_ = 0;
     int edits_ = 0;
     uint64_t notifications_ = 0;
 };

@@ -357,8 +357,9 @@ TEST_F(SoakTest, RandomInputLeavesNoFaultAndNoLeak)
     EmptyTheClipboard(frame_);
     const harness::Resources after = harness::Resources::Now();
     std::cout << "soak: " << user.Events() << " events in " << gestures << " gestures, "
-              << app_under_test_.Notifications() << " notifications, " << app_under_test_.Drops()
-              << " drops, " << app_under_test_.Edits() << " edits"
+              << app_under_test_.Notifications() << " notifications, " << app_under_test_.Drags()
+              << " drags from a press, " << app_under_test_.Drops() << " drops, "
+              << app_under_test_.Edits() << " edits"
               << (app_under_test_.CanEdit() ? "" : " (no TB_STARTEDIT)") << "\n"
               << "soak: global blocks " << before.global_blocks << " before, "
               << running.global_blocks << " running, " << after.global_blocks << " after; "
