@@ -9,6 +9,7 @@
 // a failing run is replayed with GR_SOAK_SEED set to it.
 #include "soak_app.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -79,25 +80,33 @@ private:
     const SoakApp::Grid& AnyGrid() { return app_.Grids()[static_cast<size_t>(Pick(0, 1))]; }
 
     // A point of one of the windows (frame and scroll bars included) or a little outside it;
-    // now and then anywhere in the parent's client area.
+    // now and then anywhere in the parent's client area, never outside it: a press on the
+    // parent's caption or its buttons would move or minimise the application, whose system menu
+    // then waits for a user who is only scripted.
     POINT AnyPoint()
     {
         const SoakApp::Grid& g = AnyGrid();
         const HWND windows[] = {g.table, g.table, g.table, g.col_bar, g.row_bar};
-        HWND hwnd = windows[Pick(0, 4)];
-        if (Pick(0, 9) == 0)
-            hwnd = parent_;
-        RECT rc{};
-        if (hwnd == parent_) {
-            GetClientRect(parent_, &rc);
-            POINT origin{0, 0};
-            ClientToScreen(parent_, &origin);
-            rc = RECT{origin.x, origin.y, static_cast<int16_t>(origin.x + rc.right),
-                      static_cast<int16_t>(origin.y + rc.bottom)};
-        } else {
+        const HWND hwnd = Pick(0, 9) == 0 ? parent_ : windows[Pick(0, 4)];
+        const RECT client = ParentClientOnScreen();
+        RECT rc = client;
+        if (hwnd != parent_)
             GetWindowRect(hwnd, &rc);
-        }
-        return POINT{Pick16(rc.left - 3, rc.right + 2), Pick16(rc.top - 3, rc.bottom + 2)};
+        const int16_t x = Pick16(std::max(rc.left - 3, int{client.left}),
+                                 std::min(rc.right + 2, client.right - 1));
+        const int16_t y = Pick16(std::max(rc.top - 3, int{client.top}),
+                                 std::min(rc.bottom + 2, client.bottom - 1));
+        return POINT{x, y};
+    }
+
+    RECT ParentClientOnScreen() const
+    {
+        RECT rc{};
+        GetClientRect(parent_, &rc);
+        POINT origin{0, 0};
+        ClientToScreen(parent_, &origin);
+        return RECT{origin.x, origin.y, static_cast<int16_t>(origin.x + rc.right),
+                    static_cast<int16_t>(origin.y + rc.bottom)};
     }
 
     void Play(const harness::Script& script)
