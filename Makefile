@@ -1,8 +1,18 @@
-# Thin wrapper over the CMake presets. `make test` does all set-up on a fresh machine.
-.PHONY: test deps build release bench asan fuzz soak clean
+# Thin wrapper over the CMake presets. `make demo` and `make test` do all set-up on a fresh
+# machine.
+.PHONY: demo test deps lint build release bench asan soak clean
+
+# The demonstration program, optimised: a window on the X display when there is one, else the
+# tour on the headless desktop, whose screenshots and log go to out/demo/.
+# Arguments for gridview go in GRIDVIEW_ARGS (make demo GRIDVIEW_ARGS="--rows 5000 data.csv").
+demo: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release --target gridview gr1620
+	build/release/bin/gridview $(GRIDVIEW_ARGS)
 
 test: deps
 	cmake --preset debug >/dev/null
+	scripts/lint build/debug
 	cmake --build --preset debug
 	ctest --preset debug
 
@@ -10,6 +20,11 @@ asan: test
 
 deps:
 	@scripts/install-deps
+
+# Format and clang-tidy, as make test runs them.
+lint: deps
+	cmake --preset debug >/dev/null
+	scripts/lint build/debug
 
 build: deps
 	cmake --preset debug >/dev/null

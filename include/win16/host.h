@@ -5,7 +5,8 @@
 //   GDI      the system colours behind GetSysColor, bitmaps from pixels and PNG files, the screen
 //            and bitmaps as images, PNG files, live objects and DCs for leak checks; the call
 //            trace is in gdi_trace.h
-//   USER     the cursors' images, for a display to draw the cursor over the screen
+//   USER     the cursors' images, for a display to draw the cursor over the screen; input that a
+//            program plays on its own headless desktop
 //   SHELL    files dropped as the file manager drops them
 //   KERNEL   live global blocks and lock counts, for leak checks
 #pragma once
@@ -86,6 +87,26 @@ struct CursorShape {
 
 // The shape of a cursor LoadCursor gave; nothing for a handle that names no cursor.
 std::optional<CursorShape> CursorImage(HCURSOR cursor);
+
+// Input a program plays on its own headless desktop, as a scripted tour does without a test
+// harness: each event is reported by the desktop's devices when the clock (GetTickCount's)
+// reaches its time, and message loops take it through the system input queue as they take a
+// user's. While events are ahead, a loop that finds its queue empty lets the virtual clock run
+// on to them. A desktop with a display has a user's devices, and refuses scripted input.
+struct DeviceEvent {
+    enum class Kind : uint8_t { MouseMove, ButtonDown, ButtonUp, KeyDown, KeyUp };
+    Kind kind = Kind::MouseMove;
+    BYTE vk = 0; // the key, or VK_LBUTTON / VK_RBUTTON / VK_MBUTTON for a button
+    POINT pt{};  // where the mouse is, in screen coordinates (mouse events)
+    DWORD time = 0;
+};
+
+// Whether the desktop is headless: a virtual clock, and devices that report scripted input only.
+bool IsHeadlessDesktop();
+// Schedules an event after those of its time or earlier; false on a desktop with a display.
+bool ScheduleDeviceEvent(const DeviceEvent& event);
+// Whether scheduled events are still to be reported.
+bool HasScheduledInput();
 
 } // namespace win16::user
 

@@ -77,7 +77,9 @@ HDROP MakeDrop(const std::vector<std::string>& paths, POINT pt, bool non_client)
     char* p = static_cast<char*>(far.Get(static_cast<uint32_t>(bytes), "drop block"));
     const DropHeader header{sizeof(DropHeader), pt, static_cast<WORD>(non_client ? 1 : 0)};
     std::memcpy(p, &header, sizeof header);
-    std::memcpy(p + sizeof header, names.data(), names.size());
+    // The names end in their own zeros: each name's, and the list's after the last.
+    std::memcpy(p + sizeof header, names.data(),
+                names.size()); // NOLINT(bugprone-not-null-terminated-result)
     GlobalUnlock(block);
     return HandleCast<HDROP>(block);
 }

@@ -101,6 +101,7 @@ void EndDesktop()
     ResetDisplaySync();
     backend::Install(nullptr);
     Size() = {};
+    gdi::ResetScreen(0, 0);
 }
 
 int16_t DesktopWidth()

@@ -2,8 +2,10 @@
 //
 // Handles are even 16-bit values handed out in rising order and reused only after the counter
 // wraps, so that a stale handle keeps naming no window for as long as possible.
+#include "win16/gdi/raster/surface.h"
 #include "win16/user/class/class_table.h"
 #include "win16/user/desktop/desktop_lifetime.h"
+#include "win16/user/paint/window_dcs.h"
 #include "win16/user/window/window.h"
 
 #include <memory>
@@ -92,6 +94,12 @@ Window& DesktopWindowRecord()
     w.style_ = WS_VISIBLE | WS_CLIPCHILDREN;
     w.window_box_ = w.client_box_ = {0, 0, DesktopWidth(), DesktopHeight()};
     t.desktop = w.hwnd_;
+    // A desktop nobody started (a program that never mentions one) gets its screen now, as
+    // StartDesktop gives a started one.
+    if (gdi::ScreenSurface().width == 0) {
+        gdi::ResetScreen(DesktopWidth(), DesktopHeight());
+        PaintDesktopBackground(gdi::Region(w.window_box_));
+    }
     return w;
 }
 

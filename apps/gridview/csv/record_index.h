@@ -1,0 +1,45 @@
+// Where each record of CSV data starts, found only as far as someone has asked.
+//
+// Opening a file of millions of lines must not read it: the index knows no record at first and
+// scans forward only when a record beyond those it knows is asked for, so the bytes read and the
+// memory used follow how far the reader has looked, not the size of the file.
+#pragma once
+
+#include "gridview/csv/records.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace csv {
+
+class RecordIndex {
+public:
+    // The data must outlive the index. A UTF-8 byte-order mark at its start is skipped.
+    explicit RecordIndex(std::string_view data);
+
+    // Scans until `count` records are known or the data ends; answers how many are known.
+    int64_t Reach(int64_t count);
+    int64_t Known() const { return static_cast<int64_t>(starts_.size()); }
+    // Whether every record of the data is known.
+    bool Complete() const { return scanned_ == data_.size(); }
+    // How far into the data the index has scanned.
+    std::size_t BytesScanned() const { return scanned_; }
+
+    // A known record (0 <= record < Known()), with its fields stored in `fields` when given.
+    ScannedRecord Record(int64_t record, std::vector<std::string>* fields = nullptr) const;
+    // The bytes of a known record: its text and its line break.
+    std::string_view Bytes(int64_t record) const;
+    // The line break that ends a known record (empty for a last record without one).
+    std::string_view LineBreak(int64_t record) const;
+    // The 1-based line on which a known record starts, for messages.
+    int64_t LineOf(int64_t record) const;
+
+private:
+    std::string_view data_;
+    std::vector<std::size_t> starts_;
+    std::size_t scanned_;
+};
+
+} // namespace csv

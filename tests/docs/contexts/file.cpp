@@ -1,0 +1,2 @@
+// A whole source file: the block as it stands.
+// SNIPPET

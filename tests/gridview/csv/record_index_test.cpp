@@ -1,0 +1,100 @@
+// The index of records: it knows only the records someone asked for, and reads them right.
+#include "gridview/csv/record_index.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The records of data, read through the index.
+std::vector<std::vector<std::string>> AllRecords(const std::string& data)
+{
+    csv::RecordIndex index(data);
+    index.Reach(1000);
+    std::vector<std::vector<std::string>> out;
+    for (int64_t r = 0; r < index.Known(); ++r) {
+        std::vector<std::string> fields;
+        index.Record(r, &fields);
+        out.push_back(fields);
+    }
+    return out;
+}
+
+using Records = std::vector<std::vector<std::string>>;
+
+struct IndexCase {
+    const char* name;
+    std::string data;
+    Records records;
+};
+
+const IndexCase kIndexCases[] = {
+    {"empty_file", "", {}},
+    {"one_line_without_end", "a,b", {{"a", "b"}}},
+    {"lf_lines", "a\nb\n", {{"a"}, {"b"}}},
+    {"cr_lines", "a\rb\r", {{"a"}, {"b"}}},
+    {"crlf_lines", "a\r\nb\r\n", {{"a"}, {"b"}}},
+    {"mixed_line_ends", "a\nb\r\nc\rd", {{"a"}, {"b"}, {"c"}, {"d"}}},
+    {"blank_line_between", "a\n\nb", {{"a"}, {""}, {"b"}}},
+    {"lf_cr_is_two_line_ends", "a\n\rb", {{"a"}, {""}, {"b"}}},
+    {"quoted_line_break_stays_in_its_record", "\"x\ny\",1\nz,2\n", {{"x\ny", "1"}, {"z", "2"}}},
+    {"byte_order_mark_is_skipped",
+     "\xEF\xBB\xBFname,age\nAda,36",
+     {{"name", "age"}, {"Ada", "36"}}},
+    {"only_a_line_end", "\n", {{""}}},
+};
+
+class IndexTest : public testing::TestWithParam<IndexCase> {};
+
+TEST_P(IndexTest, ReadsEveryRecord)
+{
+    EXPECT_EQ(AllRecords(GetParam().data), GetParam().records);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IndexTest, testing::ValuesIn(kIndexCases),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST(RecordIndex, KnowsNothingUntilAskedAndScansOnlyAsFarAsAsked)
+{
+    std::string data;
+    for (int i = 0; i < 1000; ++i)
+        data += "row" + std::to_string(i) + ",x\n";
+    csv::RecordIndex index(data);
+    EXPECT_EQ(index.Known(), 0);
+    EXPECT_EQ(index.BytesScanned(), 0u);
+    EXPECT_EQ(index.Reach(3), 3);
+    EXPECT_EQ(index.BytesScanned(), std::string("row0,x\nrow1,x\nrow2,x\n").size());
+    EXPECT_FALSE(index.Complete());
+    EXPECT_EQ(index.Reach(2), 3) << "asking for fewer scans nothing";
+    EXPECT_EQ(index.Reach(5000), 1000);
+    EXPECT_TRUE(index.Complete());
+}
+
+TEST(RecordIndex, BytesAndLineBreakOfARecord)
+{
+    const std::string data = "a\r\n\"b\nc\"\nd";
+    csv::RecordIndex index(data);
+    ASSERT_EQ(index.Reach(10), 3);
+    EXPECT_EQ(index.Bytes(0), "a\r\n");
+    EXPECT_EQ(index.LineBreak(0), "\r\n");
+    EXPECT_EQ(index.Bytes(1), "\"b\nc\"\n");
+    EXPECT_EQ(index.LineBreak(1), "\n");
+    EXPECT_EQ(index.Bytes(2), "d");
+    EXPECT_EQ(index.LineBreak(2), "");
+}
+
+TEST(RecordIndex, LineOfARecordCountsTheLineBreaksInsideQuotes)
+{
+    const std::string data = "h\r\n\"two\nlines\"\rx\r\ny";
+    csv::RecordIndex index(data);
+    ASSERT_EQ(index.Reach(10), 4);
+    EXPECT_EQ(index.LineOf(0), 1);
+    EXPECT_EQ(index.LineOf(1), 2);
+    EXPECT_EQ(index.LineOf(2), 4);
+    EXPECT_EQ(index.LineOf(3), 5);
+}
+
+} // namespace
