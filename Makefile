@@ -1,6 +1,6 @@
 # Thin wrapper over the CMake presets. `make demo` and `make test` do all set-up on a fresh
 # machine.
-.PHONY: demo test deps lint build release bench asan clean
+.PHONY: demo test deps lint build release bench asan soak clean
 
 # The demonstration program, optimised: a window on the X display when there is one, else the
 # tour on the headless desktop, whose screenshots and log go to out/demo/.
@@ -42,6 +42,12 @@ bench: release
 		n=$$(basename $$b); echo "== $$n"; \
 		"$$b" --benchmark_out=out/bench/$$n.json --benchmark_out_format=json || exit 1; \
 	done
+
+# A million random input events through the soak's two-grid application, under the sanitizers of
+# the debug build. SEED=n replays a run; without it a fresh seed is drawn, and printed first.
+soak: build
+	GR_SOAK_EVENTS=1000000 GR_SOAK_SEED=$(or $(SEED),$$(date +%s)) \
+	    ASAN_OPTIONS=detect_leaks=1 build/debug/bin/gr1620_soak_tests
 
 clean:
 	rm -rf build

@@ -96,7 +96,9 @@ Painted ReportChanges(const TABLEREC& rec, TBNOTIFY& nb)
     return Painted::Done;
 }
 
-void PaintSuspended(HWND hwnd)
+// An empty BeginPaint and EndPaint: validates what is invalid without drawing the client area,
+// and draws the frame when it waits to be drawn.
+void PaintNothing(HWND hwnd)
 {
     PAINTSTRUCT ps{};
     BeginPaint(hwnd, &ps);
@@ -232,10 +234,16 @@ LRESULT OnPaint(TABLEREC& rec, TBNOTIFY& nb)
     const HWND hwnd = rec.hwndTable;
     // The painted state stays as it was, so every paint until painting resumes reports again.
     if (!rec.fRedraw) {
-        PaintSuspended(hwnd);
+        PaintNothing(hwnd);
         return 0;
     }
     const bool full = GetUpdateRect(hwnd, nullptr, FALSE) || !QuickRepaintShows(rec);
+    // A WM_PAINT with nothing invalid in the client area may still have been dispatched for the
+    // frame (after a resize that left no client area, or an activation). The quick form draws
+    // through a DC of its own, so without this the frame stayed undrawn and the same WM_PAINT came
+    // back forever. Done first: what the parent invalidates during the repaint stays invalid.
+    if (!full)
+        PaintNothing(hwnd);
     if ((full ? FullRepaint(rec, nb) : QuickRepaint(rec, nb)) == Painted::Done)
         RecordPaintedState(rec);
     return 0;

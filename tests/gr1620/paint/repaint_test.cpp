@@ -284,5 +284,50 @@ TEST_P(RedrawTest, RepaintsTheRowOrCellAtItsPlace)
 
 INSTANTIATE_TEST_SUITE_P(Cases, RedrawTest, testing::ValuesIn(kRedraws), CaseName());
 
+// A WM_PAINT dispatched for the frame alone, with nothing invalid in the client area: the frame
+// is drawn (WM_NCPAINT) and the message does not come back, where a grid that took it for a quick
+// repaint through a DC of its own left the frame waiting and was sent WM_PAINT forever.
+struct FrameOnlyCase {
+    const char* name;
+    DWORD style;
+    std::function<void(HWND grid, HWND parent)> change;
+};
+
+const FrameOnlyCase kFrameOnly[] = {
+    // A bordered grid with a horizontal bar, one row high: rows taller than its client area
+    // leave it no client area at all.
+    {"RowsNoLongerFit", kChildGrid | WS_HSCROLL,
+     [](HWND grid, HWND) { SendMessage(grid, TBM_SETROWPADDING, 12, 0); }},
+    // A top-level grid redraws its caption when it is activated again.
+    {"TopLevelGridActivated", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+     [](HWND grid, HWND parent) {
+         SetActiveWindow(parent);
+         SetActiveWindow(grid);
+     }},
+};
+
+class FrameOnlyPaintTest : public PaintTest, public testing::WithParamInterface<FrameOnlyCase> {};
+
+TEST_P(FrameOnlyPaintTest, DrawsTheFrameAndEnds)
+{
+    const FrameOnlyCase& c = GetParam();
+    const HWND grid = CreateGrid(c.style, 200, 36);
+    ASSERT_TRUE(IsWindow(grid));
+    SendMessage(grid, TBM_SETCOLCOUNT, 2, 0);
+    SendMessage(grid, TBM_SETROWCOUNT, 0, 50);
+    desktop_.Pump();
+    harness::MessageSpy spy(grid);
+
+    c.change(grid, parent_);
+    desktop_.Pump();
+
+    EXPECT_GE(spy.Count(WM_NCPAINT), 1U);
+    EXPECT_LE(spy.Count(WM_PAINT), 2U);
+    EXPECT_FALSE(GetUpdateRect(grid, nullptr, FALSE));
+    DestroyWindow(grid); // a top-level grid goes before the library, as a child does
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrameOnlyPaintTest, testing::ValuesIn(kFrameOnly), CaseName());
+
 } // namespace
 } // namespace grid_tests
