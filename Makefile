@@ -1,9 +1,9 @@
 # Thin wrapper over the CMake presets. `make demo` and `make test` do all set-up on a fresh
 # machine.
-.PHONY: demo test deps build release bench asan fuzz clean
+.PHONY: demo test deps lint build release bench asan soak fuzz clean
 
-# The demonstration program, optimised: a window on an X display once the display backend is
-# built, else the tour on the headless desktop, whose screenshots and log go to out/demo/.
+# The demonstration program, optimised: a window on the X display when there is one, else the
+# tour on the headless desktop, whose screenshots and log go to out/demo/.
 # Arguments for gridview go in GRIDVIEW_ARGS (make demo GRIDVIEW_ARGS="--rows 5000 data.csv").
 demo: deps
 	cmake --preset release >/dev/null
@@ -12,6 +12,7 @@ demo: deps
 
 test: deps
 	cmake --preset debug >/dev/null
+	scripts/lint build/debug
 	cmake --build --preset debug
 	ctest --preset debug
 
@@ -19,6 +20,11 @@ asan: test
 
 deps:
 	@scripts/install-deps
+
+# Format and clang-tidy, as make test runs them.
+lint: deps
+	cmake --preset debug >/dev/null
+	scripts/lint build/debug
 
 build: deps
 	cmake --preset debug >/dev/null
@@ -44,6 +50,12 @@ fuzz: deps
 	cmake --preset clang >/dev/null
 	cmake --build --preset clang --target fuzz_targets
 	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
+
+# A million random input events through the soak's two-grid application, under the sanitizers of
+# the debug build. SEED=n replays a run; without it a fresh seed is drawn, and printed first.
+soak: build
+	GR_SOAK_EVENTS=1000000 GR_SOAK_SEED=$(or $(SEED),$$(date +%s)) \
+	    ASAN_OPTIONS=detect_leaks=1 build/debug/bin/gr1620_soak_tests
 
 clean:
 	rm -rf build

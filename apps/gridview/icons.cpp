@@ -41,7 +41,7 @@ HBITMAP MakeIcon(const IconLook& look)
     for (int y = 0; y < Icons::kSize; ++y) {
         for (int x = 0; x < Icons::kSize; ++x) {
             const COLORREF c = Inside(look.shape, x, y) ? look.color : RGB(255, 255, 255);
-            uint8_t* p = &bits[static_cast<std::size_t>((y * Icons::kSize + x) * 4)];
+            uint8_t* p = &bits[(static_cast<std::size_t>(y) * Icons::kSize + x) * 4];
             p[0] = GetBValue(c);
             p[1] = GetGValue(c);
             p[2] = GetRValue(c);

@@ -52,20 +52,26 @@ uint32_t LiveSelectorCount();
 // of its segment, for example).
 [[noreturn]] void GeneralProtectionFault(DWORD far, uint32_t length, const char* what);
 
-constexpr DWORD MakeFar(WORD selector, WORD offset) { return MAKELONG(offset, selector); }
-constexpr WORD SelectorOf(DWORD far) { return HIWORD(far); }
-constexpr WORD OffsetOf(DWORD far) { return LOWORD(far); }
+constexpr DWORD MakeFar(WORD selector, WORD offset)
+{
+    return MAKELONG(offset, selector);
+}
+constexpr WORD SelectorOf(DWORD far)
+{
+    return HIWORD(far);
+}
+constexpr WORD OffsetOf(DWORD far)
+{
+    return LOWORD(far);
+}
 
-template <class T>
-struct FarElement {
+template <class T> struct FarElement {
     static constexpr uint32_t kSize = sizeof(T);
 };
-template <>
-struct FarElement<void> {
+template <> struct FarElement<void> {
     static constexpr uint32_t kSize = 1;
 };
-template <>
-struct FarElement<const void> {
+template <> struct FarElement<const void> {
     static constexpr uint32_t kSize = 1;
 };
 
@@ -73,8 +79,7 @@ struct FarElement<const void> {
 // byte-aligned itself, so that calling its members on a field of a packed record is a valid
 // access wherever the field lies.
 #pragma pack(push, 1)
-template <class T>
-class FarPtr {
+template <class T> class FarPtr {
 public:
     FarPtr() = default;
     constexpr explicit FarPtr(DWORD address) : address_(address) {}
@@ -84,10 +89,8 @@ public:
         return FarPtr(FarFromHost(p, count * FarElement<T>::kSize, what));
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    constexpr FarPtr(FarPtr<U> other) : address_(other.Address())
-    {
-    }
+    requires std::is_convertible_v<U*, T*>
+    constexpr FarPtr(FarPtr<U> other) : address_(other.Address()) {}
 
     constexpr DWORD Address() const { return address_; }
     constexpr WORD Selector() const { return SelectorOf(address_); }
@@ -100,23 +103,19 @@ public:
     {
         return static_cast<T*>(ResolveFar(address_, count * FarElement<T>::kSize, what));
     }
-    bool IsValid(uint32_t count = 1) const { return IsValidFar(address_, count * FarElement<T>::kSize); }
+    bool IsValid(uint32_t count = 1) const
+    {
+        return IsValidFar(address_, count * FarElement<T>::kSize);
+    }
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    U& operator*() const
-    {
-        return *Get();
-    }
-    T* operator->() const
-        requires(!std::is_void_v<T>)
-    {
-        return Get();
-    }
+    requires(!std::is_void_v<U>) U& operator*() const { return *Get(); }
+    T* operator->() const requires(!std::is_void_v<T>) { return Get(); }
 
     // Offset arithmetic stays within the segment, wrapping at 64 KB as 16-bit offsets do.
     constexpr FarPtr operator+(int32_t n) const
     {
-        return FarPtr(MakeFar(Selector(), TruncateToWord(Offset() + int64_t{n} * FarElement<T>::kSize)));
+        return FarPtr(
+            MakeFar(Selector(), TruncateToWord(Offset() + int64_t{n} * FarElement<T>::kSize)));
     }
 
     friend constexpr bool operator==(FarPtr a, FarPtr b) { return a.address_ == b.address_; }

@@ -54,10 +54,8 @@ class StringSource {
 public:
     StringSource(const char* s) : host_(s) {}
     template <class T>
-        requires std::is_same_v<std::remove_const_t<T>, char>
-    StringSource(FarPtr<T> s) : far_(s.Address())
-    {
-    }
+    requires std::is_same_v < std::remove_const_t<T>,
+    char > StringSource(FarPtr<T> s) : far_(s.Address()) {}
     static StringSource Far(DWORD address) { return StringSource(LPCSTR(address)); }
 
     // The host pointer, or null for a far string.
@@ -96,8 +94,8 @@ constexpr int kWsprintfLimit = 1024;
 class WsprintfArg {
 public:
     template <class T>
-        requires std::is_integral_v<T> || std::is_enum_v<T>
-    WsprintfArg(T v) : number_(static_cast<int64_t>(v))
+    requires std::is_integral_v<T> || std::is_enum_v<T> WsprintfArg(T v)
+        : number_(static_cast<int64_t>(v))
     {
     }
     WsprintfArg(const char* s) : is_string_(true), string_(s) {}
@@ -122,14 +120,12 @@ int16_t FormatWsprintf(char* out, StringSource fmt, const WsprintfArg* args, siz
 int16_t FormatWsprintf(LPSTR out, StringSource fmt, const WsprintfArg* args, size_t count);
 } // namespace win16
 
-template <class... Args>
-int16_t wsprintf(char* out, win16::StringSource fmt, Args... args)
+template <class... Args> int16_t wsprintf(char* out, win16::StringSource fmt, Args... args)
 {
     const win16::WsprintfArg list[] = {win16::WsprintfArg(args)..., win16::WsprintfArg(0)};
     return win16::FormatWsprintf(out, fmt, list, sizeof...(Args));
 }
-template <class... Args>
-int16_t wsprintf(LPSTR out, win16::StringSource fmt, Args... args)
+template <class... Args> int16_t wsprintf(LPSTR out, win16::StringSource fmt, Args... args)
 {
     const win16::WsprintfArg list[] = {win16::WsprintfArg(args)..., win16::WsprintfArg(0)};
     return win16::FormatWsprintf(out, fmt, list, sizeof...(Args));
@@ -147,8 +143,14 @@ int16_t wsprintf(LPSTR out, win16::StringSource fmt, Args... args)
 
 using FARPROC = void (*)();
 
-inline const char* MAKEINTRESOURCE(WORD id) { return reinterpret_cast<const char*>(uintptr_t{id}); }
-inline bool IS_INTRESOURCE(const char* p) { return (reinterpret_cast<uintptr_t>(p) >> 16) == 0; }
+inline const char* MAKEINTRESOURCE(WORD id)
+{
+    return reinterpret_cast<const char*>(uintptr_t{id});
+}
+inline bool IS_INTRESOURCE(const char* p)
+{
+    return (reinterpret_cast<uintptr_t>(p) >> 16) == 0;
+}
 
 // LoadLibrary results below this are errors.
 constexpr UINT HINSTANCE_ERROR = 32;

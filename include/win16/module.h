@@ -65,8 +65,7 @@ constexpr const char kModuleDefinitionSymbol[] = "Win16ModuleDefinition";
 // An exported function as the export table holds it; GetProcAddress's caller converts it back
 // to the function's own type.
 template <class F>
-    requires std::is_function_v<F>
-FARPROC ExportAddress(F* f)
+requires std::is_function_v<F> FARPROC ExportAddress(F* f)
 {
     return reinterpret_cast<FARPROC>(f);
 }
@@ -75,8 +74,8 @@ FARPROC ExportAddress(F* f)
 
 // Publishes a library's definition (an object of static storage duration). Used once per
 // library; the generated module source does it.
-#define WIN16_DECLARE_MODULE(definition)                                                          \
-    extern "C" [[gnu::visibility("default")]] const ::win16::ModuleDefinition*                   \
+#define WIN16_DECLARE_MODULE(definition)                                                           \
+    extern "C" [[gnu::visibility("default")]] const ::win16::ModuleDefinition*                     \
     Win16ModuleDefinition()                                                                        \
     {                                                                                              \
         return &(definition);                                                                      \
@@ -111,8 +110,8 @@ LPVOID InstanceBuffer(HINSTANCE instance, const char* name, WORD bytes);
 
 // The typed form: `count` objects of T.
 template <class T>
-    requires std::is_trivially_copyable_v<T>
-FarPtr<T> InstanceBuffer(HINSTANCE instance, const char* name, WORD count = 1)
+requires std::is_trivially_copyable_v<T> FarPtr<T> InstanceBuffer(HINSTANCE instance,
+                                                                  const char* name, WORD count = 1)
 {
     const uint32_t bytes = uint32_t{count} * sizeof(T);
     if (bytes > 0xFFFF)

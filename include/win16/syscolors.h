@@ -31,4 +31,7 @@ constexpr int16_t kSysColorCount = 21;
 } // namespace win16
 
 // The brush value that stands for a system colour wherever Windows takes a brush (COLOR_x + 1).
-constexpr HBRUSH SysColorBrushValue(int16_t index) { return static_cast<HBRUSH>(static_cast<uint16_t>(index + 1)); }
+constexpr HBRUSH SysColorBrushValue(int16_t index)
+{
+    return static_cast<HBRUSH>(static_cast<uint16_t>(index + 1));
+}

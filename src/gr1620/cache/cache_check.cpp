@@ -50,7 +50,8 @@ std::string CheckBlock(const TABLEREC& rec)
     if (rec.nCacheNext < 0 || rec.nCacheNext > rec.nCacheSlots)
         return "nCacheNext is outside the ring: " + std::to_string(rec.nCacheNext);
     const BYTE* block = rec.lpCache.Get(bytes, "cell cache");
-    const BYTE* unused = block + kBytesPerSlot * static_cast<uint32_t>(rec.nCacheSlots);
+    const BYTE* unused =
+        block + std::size_t{kBytesPerSlot} * static_cast<uint32_t>(rec.nCacheSlots);
     if (std::any_of(unused, block + bytes, [](BYTE b) { return b != 0; }))
         return "a byte beyond the index and the slots was written";
     return {};

@@ -81,7 +81,7 @@ LRESULT OnMouseMove(EDITREC& rec, HWND hwnd, LPARAM lParam)
 {
     core::LibraryData& library = core::Library();
     const int16_t x = GET_X_LPARAM(lParam);
-    library.xLastMouse = (x < 0 || x > kMaxMouseX) ? 0 : x;
+    library.xLastMouse = (x < 0 || x > kMaxMouseX) ? int16_t{0} : x;
     if (!library.fMouseSelecting)
         return 0;
     const int16_t before = rec.nCaret;

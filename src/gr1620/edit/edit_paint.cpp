@@ -67,7 +67,8 @@ int16_t PaintCharacters(const EDITREC& rec, const EditDC& dc, const RECT& client
     for (int16_t i = 0; i < n; ++i) {
         const bool recoloured = ColourPosition(rec, dc, i, length);
         shown[i] = ShownChar(rec, i, length);
-        const auto right = static_cast<int16_t>(rec.cxMargin + dc.Width(shown, i + 1));
+        const int16_t right =
+            TruncateToInt16(rec.cxMargin + dc.Width(shown, TruncateToInt16(i + 1)));
         const RECT cell{left, client.top, right, client.bottom};
         ExtTextOut(dc, left, y, ETO_OPAQUE, &cell, shown + i, 1, nullptr);
         if (recoloured) {

@@ -151,13 +151,16 @@ bool StepTopRow(TABLEREC& rec, TBNOTIFY& nb, WPARAM kind, int16_t thumb)
 }
 
 // The view follows the current row: the first visible row is moved just far enough that the
-// current row is among the rows shown.
+// current row is among the rows shown. A window lower than one row shows the current row at its
+// top: counting no rows there made the row after the current one the first visible row (past the
+// last row, from the last row, or in a grid without rows).
 void FollowCurrentRow(TABLEREC& rec)
 {
+    const int16_t shown = std::max<int16_t>(rec.nVisibleRows, 1);
     rec.lCurRow = std::max(+rec.lCurRow, 0);
     rec.lTopRow = std::min(+rec.lTopRow, +rec.lCurRow);
-    if (int64_t{rec.lTopRow} + rec.nVisibleRows <= rec.lCurRow)
-        rec.lTopRow = core::SaturateRow(int64_t{rec.lCurRow} - rec.nVisibleRows + 1);
+    if (int64_t{rec.lTopRow} + shown <= rec.lCurRow)
+        rec.lTopRow = core::SaturateRow(int64_t{rec.lCurRow} - shown + 1);
     rec.lTopRow = std::max(+rec.lTopRow, 0);
 }
 

@@ -26,8 +26,8 @@ constexpr WPARAM kMaxColCapacity = 32000;
 bool ApplyColCount(TABLEREC& rec, WPARAM cols)
 {
     const HWND table = rec.hwndTable;
-    const int16_t count =
-        static_cast<int16_t>(std::min<int32_t>(cols, std::max<int16_t>(+rec.nColCapacity, 0)));
+    const int16_t count = static_cast<int16_t>(
+        std::min<int32_t>(cols, std::max(int16_t{rec.nColCapacity}, int16_t{0})));
     rec.nColCount = count;
     core::SetHorizontalRange(rec, 0, static_cast<int16_t>(count - 1));
     if (!core::IsLive(table, rec))
@@ -36,10 +36,10 @@ bool ApplyColCount(TABLEREC& rec, WPARAM cols)
         rec.nLeftCol = -1;
         rec.nCurCol = -1;
     } else {
-        rec.nLeftCol = std::clamp<int16_t>(+rec.nLeftCol, 0, count - 1);
+        rec.nLeftCol = std::clamp(int16_t{rec.nLeftCol}, int16_t{0}, TruncateToInt16(count - 1));
         if (rec.nCurCol < 0)
             rec.nLeftCol = 0;
-        rec.nCurCol = std::clamp<int16_t>(+rec.nCurCol, 0, count - 1);
+        rec.nCurCol = std::clamp(int16_t{rec.nCurCol}, int16_t{0}, TruncateToInt16(count - 1));
     }
     InvalidateTable(rec, WithHeading::Columns);
     return true;

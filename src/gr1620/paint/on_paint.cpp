@@ -8,8 +8,7 @@
 //     FullRepaint       an update region: every row slot of the window, TBN_PASTEND for each
 //                       slot past the last row, rgbBack below the rows
 //     QuickRepaint      nothing invalid: ScrollDC by one row and the two rows beside the gap,
-//                       or the old and the new current row (the window validated first, a
-//                       frame waiting to be drawn drawn)
+//                       or the old and the new current row
 //       PaintRow                              paint_row.cpp
 //         ColumnWalk    cell edges, the last column stretched          columns.cpp
 //         RequestCell   TBN_GETCELL, the answer read back             cell_request.cpp
@@ -97,9 +96,9 @@ Painted ReportChanges(const TABLEREC& rec, TBNOTIFY& nb)
     return Painted::Done;
 }
 
-// Validates the window: BeginPaint draws a frame waiting to be drawn and takes the update
-// region away, EndPaint paints nothing more.
-void Validate(HWND hwnd)
+// An empty BeginPaint and EndPaint: validates what is invalid without drawing the client area,
+// and draws the frame when it waits to be drawn.
+void PaintNothing(HWND hwnd)
 {
     PAINTSTRUCT ps{};
     BeginPaint(hwnd, &ps);
@@ -235,15 +234,16 @@ LRESULT OnPaint(TABLEREC& rec, TBNOTIFY& nb)
     const HWND hwnd = rec.hwndTable;
     // The painted state stays as it was, so every paint until painting resumes reports again.
     if (!rec.fRedraw) {
-        Validate(hwnd);
+        PaintNothing(hwnd);
         return 0;
     }
     const bool full = GetUpdateRect(hwnd, nullptr, FALSE) || !QuickRepaintShows(rec);
-    // With nothing invalid in the client area, a WM_PAINT taken from the queue was asked for by
-    // the frame alone (a window that covered it went away): the quick form paints through a DC
-    // of its own and would validate nothing, so the WM_PAINT would come again for ever.
+    // A WM_PAINT with nothing invalid in the client area may still have been dispatched for the
+    // frame (after a resize that left no client area, or an activation). The quick form draws
+    // through a DC of its own, so without this the frame stayed undrawn and the same WM_PAINT came
+    // back forever. Done first: what the parent invalidates during the repaint stays invalid.
     if (!full)
-        Validate(hwnd);
+        PaintNothing(hwnd);
     if ((full ? FullRepaint(rec, nb) : QuickRepaint(rec, nb)) == Painted::Done)
         RecordPaintedState(rec);
     return 0;

@@ -43,6 +43,8 @@ void ShareOut(std::vector<int32_t>& widths, int32_t client_width)
     const int32_t total =
         std::accumulate(widths.begin(), widths.end(), int32_t{0},
                         [](int32_t sum, int32_t w) { return TakesShare(w) ? sum + w : sum; });
+    if (total <= 0)
+        return;
     int32_t rest = client_width;
     for (size_t i = 0; i < widths.size(); ++i) {
         if (!sharing[i])

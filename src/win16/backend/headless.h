@@ -60,7 +60,6 @@ public:
         return std::exchange(resize_, std::nullopt);
     }
 
-
 private:
     VirtualClock clock_;
     std::deque<HardwareEvent> schedule_;

@@ -57,8 +57,14 @@ std::unique_ptr<uint8_t[]> NewMemory(uint32_t size, bool zero)
 
 } // namespace
 
-uint32_t GlobalLiveBlocks() { return static_cast<uint32_t>(Heap().blocks.size()); }
-uint64_t GlobalLiveBytes() { return Heap().bytes; }
+uint32_t GlobalLiveBlocks()
+{
+    return static_cast<uint32_t>(Heap().blocks.size());
+}
+uint64_t GlobalLiveBytes()
+{
+    return Heap().bytes;
+}
 
 uint16_t GlobalLockCount(HGLOBAL h)
 {

@@ -227,7 +227,7 @@ HMODULE GetModuleOfInstance(HINSTANCE instance)
 int16_t GetModuleUsage(HMODULE module)
 {
     const Module* m = FindModule(HandleToWord(module));
-    return m ? static_cast<int16_t>(m->usage) : 0;
+    return m ? static_cast<int16_t>(m->usage) : int16_t{0};
 }
 
 int16_t GetModuleUsage(HINSTANCE instance)

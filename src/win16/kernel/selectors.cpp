@@ -40,8 +40,14 @@ SelectorTable& Table()
     return table;
 }
 
-constexpr WORD SelectorFromIndex(uint16_t index) { return static_cast<WORD>((index << 3) | 7); }
-constexpr uint16_t IndexFromSelector(WORD selector) { return static_cast<uint16_t>(selector >> 3); }
+constexpr WORD SelectorFromIndex(uint16_t index)
+{
+    return static_cast<WORD>((index << 3) | 7);
+}
+constexpr uint16_t IndexFromSelector(WORD selector)
+{
+    return static_cast<uint16_t>(selector >> 3);
+}
 
 // The descriptor a selector names, or null when it is not a live selector.
 const Descriptor* Lookup(WORD selector)
@@ -161,8 +167,14 @@ DWORD FarFromHost(const void* p, uint32_t length, const char* what)
     return MakeFar(selector, static_cast<WORD>(static_cast<const uint8_t*>(p) - d.base));
 }
 
-bool IsInSegment(const void* p, uint32_t length) { return SegmentHolding(p, length) != 0; }
+bool IsInSegment(const void* p, uint32_t length)
+{
+    return SegmentHolding(p, length) != 0;
+}
 
-uint32_t LiveSelectorCount() { return Table().live; }
+uint32_t LiveSelectorCount()
+{
+    return Table().live;
+}
 
 } // namespace win16

@@ -42,7 +42,9 @@ int16_t CompareIgnoringCase(std::string_view a, std::string_view b)
         if (fa != fb)
             return fa < fb ? -1 : 1;
     }
-    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
 }
 
 // Strings equal but for case: the first byte that differs is a letter in its two cases.

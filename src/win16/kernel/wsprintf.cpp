@@ -103,7 +103,8 @@ Directive ParseDirective(std::string_view fmt, size_t& i)
 
 // A field of the width: the prefix (sign or 0x) and the body, filled with zeros between them or
 // with spaces outside.
-void PutField(Output& out, const Directive& directive, std::string_view prefix, std::string_view body)
+void PutField(Output& out, const Directive& directive, std::string_view prefix,
+              std::string_view body)
 {
     const size_t length = prefix.size() + body.size();
     const size_t fill = directive.width > length ? directive.width - length : 0;
@@ -200,17 +201,10 @@ bool PutConversion(Output& out, const Directive& directive, const WsprintfArg& a
     case 'i':
     case 'u':
     case 'x':
-    case 'X':
-        PutNumber(out, directive, NumberOf(arg));
-        return true;
-    case 'c':
-        PutCharacter(out, directive, NumberOf(arg));
-        return true;
-    case 's':
-        PutString(out, directive, arg);
-        return true;
-    default:
-        return false;
+    case 'X': PutNumber(out, directive, NumberOf(arg)); return true;
+    case 'c': PutCharacter(out, directive, NumberOf(arg)); return true;
+    case 's': PutString(out, directive, arg); return true;
+    default: return false;
     }
 }
 

@@ -77,6 +77,8 @@ HDROP MakeDrop(const std::vector<std::string>& paths, POINT pt, bool non_client)
     char* p = static_cast<char*>(far.Get(static_cast<uint32_t>(bytes), "drop block"));
     const DropHeader header{sizeof(DropHeader), pt, static_cast<WORD>(non_client ? 1 : 0)};
     std::memcpy(p, &header, sizeof header);
+    // The names end in their own zeros: each name's, and the list's after the last.
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
     std::memcpy(p + sizeof header, names.data(), names.size());
     GlobalUnlock(block);
     return HandleCast<HDROP>(block);

@@ -1,6 +1,6 @@
 // A fragment of a test on the headless desktop.
-#include "tests/docs/contexts/application.h"
 #include "win16/harness.h"
+#include "tests/docs/contexts/application.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ TEST(Snippet, Compiles)
     harness::Desktop desktop(640, 480);
     HINSTANCE app = desktop.CreateInstance("APP");
     POINT down_arrow{}, thumb{};
-// SNIPPET
+    // SNIPPET
     (void)app;
     (void)down_arrow;
     (void)thumb;

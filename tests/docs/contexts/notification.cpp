@@ -8,7 +8,7 @@ LRESULT OnGridCommand(WPARAM id, LPARAM lParam)
 {
     TBNOTIFY& nb = *notify_block;
     switch (HIWORD(AsDword(lParam))) {
-// SNIPPET
+        // SNIPPET
     default: break;
     }
     (void)id;

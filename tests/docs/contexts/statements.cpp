@@ -5,7 +5,7 @@ namespace snippet {
 
 BOOL Fragment()
 {
-// SNIPPET
+    // SNIPPET
     return TRUE;
 }
 

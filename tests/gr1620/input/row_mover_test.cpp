@@ -190,6 +190,44 @@ TEST_P(RowMoveTest, MovesNotifiesAndAsksForItsRepaint)
 INSTANTIATE_TEST_SUITE_P(Keys, RowMoveTest, testing::ValuesIn(kKeyMoves), CaseName());
 INSTANTIATE_TEST_SUITE_P(ScrollBar, RowMoveTest, testing::ValuesIn(kScrollMoves), CaseName());
 
+// A window lower than one row (no whole row visible) shows the current row at its top. Counting
+// no visible rows made the row after the current one the first visible row: past the last row
+// from the last row, and row 1 of a grid without rows.
+struct LowWindowCase {
+    const char* name;
+    int32_t rows;
+    int32_t cur;
+    BYTE vk;
+    int32_t cur_after;
+};
+
+const LowWindowCase kLowWindow[] = {
+    {"UpWithoutRows", 0, 0, VK_UP, 0},      {"DownWithoutRows", 0, 0, VK_DOWN, 0},
+    {"DownOnTheLastRow", 5, 4, VK_DOWN, 4}, {"DownInTheMiddle", 5, 2, VK_DOWN, 3},
+    {"UpInTheMiddle", 5, 2, VK_UP, 1},      {"PageDown", 5, 2, VK_NEXT, 2},
+};
+
+class LowWindowTest : public NavigationTest, public testing::WithParamInterface<LowWindowCase> {};
+
+TEST_P(LowWindowTest, TheFirstVisibleRowIsTheCurrentRow)
+{
+    const LowWindowCase& c = GetParam();
+    MakeGrid(c.rows);
+    RECT window{};
+    GetWindowRect(grid_, &window);
+    const int16_t frame_cy = static_cast<int16_t>(window.bottom - window.top - ClientHeight(grid_));
+    SetWindowPos(grid_, HWND{}, 0, 0, static_cast<int16_t>(window.right - window.left),
+                 static_cast<int16_t>(frame_cy + kRowHeight - 1), SWP_NOMOVE | SWP_NOZORDER);
+    ASSERT_EQ(+rec_->nVisibleRows, 0);
+    ShowRows(c.cur, c.cur);
+    desktop_.Key(c.vk);
+    EXPECT_EQ(+rec_->lCurRow, c.cur_after);
+    EXPECT_EQ(+rec_->lTopRow, c.cur_after);
+    ExpectRecordInvariants(*rec_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LowWindowTest, testing::ValuesIn(kLowWindow), CaseName());
+
 using RowMoverTest = NavigationTest;
 
 TEST_F(RowMoverTest, AParentThatAddsARowAtThePastEndReachesIt)

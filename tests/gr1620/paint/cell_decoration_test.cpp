@@ -256,9 +256,9 @@ TEST_P(CellBitmapMarginTest, MarginsThatLeaveNoRoomDrawNothing)
     const HBITMAP previous = SelectObject(hdc, target);
 
     const auto trace = Traced([&] {
-        EXPECT_EQ(gr1620::core::DrawCellBitmap(hdc, bitmap, RECT{0, 0, 60, 18}, GetParam().margin,
-                                                kBlue),
-                  GetParam().used);
+        EXPECT_EQ(
+            gr1620::core::DrawCellBitmap(hdc, bitmap, RECT{0, 0, 60, 18}, GetParam().margin, kBlue),
+            GetParam().used);
     });
     if (GetParam().used == 0) {
         EXPECT_TRUE(trace.empty()) << "not even the strip";

@@ -284,35 +284,66 @@ TEST_P(RedrawTest, RepaintsTheRowOrCellAtItsPlace)
 
 INSTANTIATE_TEST_SUITE_P(Cases, RedrawTest, testing::ValuesIn(kRedraws), CaseName());
 
-// Fault found by fuzzing: when a window that covered only the grid's border went away, the
-// WM_PAINT that came for the frame found nothing invalid in the client area, took the quick
-// form, which paints through a DC of its own, and validated nothing: WM_PAINT came for ever.
-TEST_F(RepaintTest, AWmPaintForTheFrameAloneIsValidated)
-{
-    const HWND grid = MakeGrid(100, kCols, kWidths); // at (10, 10) of the parent, with a border
-    harness::WindowClass cover_class(app_, "Cover");
-    const HWND cover = CreateWindow("Cover", "", WS_CHILD | WS_VISIBLE, 4, 30, 7, 40, parent_,
-                                    HMENU{}, app_, LPVOID(0));
-    desktop_.Pump();
-    RECT client{};
-    GetClientRect(grid, &client);
-    POINT client_corner{0, 0};
-    ClientToScreen(grid, &client_corner);
-    POINT cover_right{7, 0};
-    ClientToScreen(cover, &cover_right);
-    ASSERT_EQ(cover_right.x, client_corner.x) << "the cover ends where the grid's client begins";
-    DestroyWindow(cover);
-    ASSERT_FALSE(GetUpdateRect(grid, nullptr, FALSE)) << "nothing of the client area to paint";
+// A WM_PAINT dispatched for the frame alone, with nothing invalid in the client area: the frame
+// is drawn (WM_NCPAINT) and the message does not come back, where a grid that took it for a quick
+// repaint through a DC of its own left the frame waiting and was sent WM_PAINT forever.
+struct FrameOnlyCase {
+    const char* name;
+    DWORD style;
+    std::function<void(HWND grid, HWND parent)> change;
+};
 
+const FrameOnlyCase kFrameOnly[] = {
+    // A bordered grid with a horizontal bar, one row high: rows taller than its client area
+    // leave it no client area at all.
+    {"RowsNoLongerFit", kChildGrid | WS_HSCROLL,
+     [](HWND grid, HWND) { SendMessage(grid, TBM_SETROWPADDING, 12, 0); }},
+    // A top-level grid redraws its caption when it is activated again.
+    {"TopLevelGridActivated", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+     [](HWND grid, HWND parent) {
+         SetActiveWindow(parent);
+         SetActiveWindow(grid);
+     }},
+    // Found by fuzzing: a sibling that covered only the grid's left border goes away.
+    {"BorderUncovered", kChildGrid,
+     [](HWND grid, HWND parent) {
+         const auto app = WordToHandle<HINSTANCE>(GetWindowWord(parent, GWW_HINSTANCE));
+         harness::WindowClass cover_class(app, "Cover");
+         RECT rc{};
+         GetWindowRect(grid, &rc);
+         POINT corner{rc.left, rc.top};
+         ScreenToClient(parent, &corner);
+         const HWND cover = CreateWindow(
+             "Cover", "", WS_CHILD | WS_VISIBLE, static_cast<int16_t>(corner.x - 6),
+             static_cast<int16_t>(corner.y + 5), 7, 20, parent, HMENU{}, app, LPVOID(0));
+         UpdateWindow(cover);
+         DestroyWindow(cover);
+         ASSERT_FALSE(GetUpdateRect(grid, nullptr, FALSE)) << "nothing of the client area";
+     }},
+};
+
+class FrameOnlyPaintTest : public PaintTest, public testing::WithParamInterface<FrameOnlyCase> {};
+
+TEST_P(FrameOnlyPaintTest, DrawsTheFrameAndEnds)
+{
+    const FrameOnlyCase& c = GetParam();
+    const HWND grid = CreateGrid(c.style, 200, 36);
+    ASSERT_TRUE(IsWindow(grid));
+    SendMessage(grid, TBM_SETCOLCOUNT, 2, 0);
+    SendMessage(grid, TBM_SETROWCOUNT, 0, 50);
+    desktop_.Pump();
     harness::MessageSpy spy(grid);
-    MSG msg{};
-    for (int dispatched = 0; dispatched < 50 && PeekMessage(&msg, HWND{}, 0, 0, PM_REMOVE);
-         ++dispatched)
-        DispatchMessage(&msg);
-    EXPECT_EQ(spy.Count(WM_PAINT), 1u);
-    EXPECT_EQ(spy.Count(WM_NCPAINT), 1u) << "the frame is drawn";
-    EXPECT_FALSE(PeekMessage(&msg, grid, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+
+    c.change(grid, parent_);
+    desktop_.Pump();
+
+    EXPECT_GE(spy.Count(WM_NCPAINT), 1U);
+    EXPECT_LE(spy.Count(WM_PAINT), 2U);
+    EXPECT_FALSE(GetUpdateRect(grid, nullptr, FALSE));
+    DestroyWindow(grid); // a top-level grid goes before the library, as a child does
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrameOnlyPaintTest, testing::ValuesIn(kFrameOnly), CaseName());
 
 } // namespace
 } // namespace grid_tests

@@ -227,10 +227,11 @@ inline void ExpectRecordInvariants(const TABLEREC& rec)
     if (rec.lRowCount == 0) {
         const bool none = rec.lCurRow == -1 && rec.lTopRow == -1;
         const bool fresh = rec.lCurRow == 0 && rec.lTopRow == 0;
-        EXPECT_TRUE(none || fresh) << "rows 0, current " << rec.lCurRow << ", top " << rec.lTopRow;
+        EXPECT_TRUE(none || fresh)
+            << "rows 0, current " << +rec.lCurRow << ", top " << +rec.lTopRow;
     } else {
-        EXPECT_TRUE(rec.lCurRow >= 0 && rec.lCurRow < rec.lRowCount) << rec.lCurRow;
-        EXPECT_TRUE(rec.lTopRow >= 0 && rec.lTopRow < rec.lRowCount) << rec.lTopRow;
+        EXPECT_TRUE(rec.lCurRow >= 0 && rec.lCurRow < rec.lRowCount) << +rec.lCurRow;
+        EXPECT_TRUE(rec.lTopRow >= 0 && rec.lTopRow < rec.lRowCount) << +rec.lTopRow;
     }
     RECT client{};
     GetClientRect(rec.hwndTable, &client);

@@ -174,10 +174,13 @@ TEST_F(FarPointerDeathTest, LastByteOfABlockReadsAndTheNextFaults)
     EXPECT_EQ(*(base + 401), 0);
     const WORD sel = base.Selector();
     const std::string expected = "General protection fault: reading the table: 1 byte at " +
-                                 (std::stringstream() << std::hex << std::uppercase << std::setw(4) << std::setfill('0') << sel).str() +
+                                 (std::stringstream() << std::hex << std::uppercase << std::setw(4)
+                                                      << std::setfill('0') << sel)
+                                     .str() +
                                  ":0192 \\(limit 0191, segment global block\\)";
     EXPECT_DEATH((void)(base + 402).Get(1, "reading the table"), expected);
-    EXPECT_DEATH((void)(base + 400).Get(4, "reading the table"), "4 bytes at .*:0190 \\(limit 0191");
+    EXPECT_DEATH((void)(base + 400).Get(4, "reading the table"),
+                 "4 bytes at .*:0190 \\(limit 0191");
     GlobalFree(h);
 }
 
@@ -188,9 +191,13 @@ TEST_F(FarPointerDeathTest, FreedAndNullSelectorsFault)
     *p = 7;
     GlobalFree(h);
     EXPECT_FALSE(p.IsValid());
-    EXPECT_DEATH((void)*p, "General protection fault: far pointer: 4 bytes at .*:0000 \\(invalid selector\\)");
-    EXPECT_DEATH((void)FarPtr<char>(0).Get(1, "null string"), "null string: 1 byte at 0000:0000 \\(null selector\\)");
-    EXPECT_DEATH((void)FarPtr<char>(0x7FF70000).Get(1, "never allocated"), "never allocated.*invalid selector");
+    EXPECT_DEATH(
+        (void)*p,
+        "General protection fault: far pointer: 4 bytes at .*:0000 \\(invalid selector\\)");
+    EXPECT_DEATH((void)FarPtr<char>(0).Get(1, "null string"),
+                 "null string: 1 byte at 0000:0000 \\(null selector\\)");
+    EXPECT_DEATH((void)FarPtr<char>(0x7FF70000).Get(1, "never allocated"),
+                 "never allocated.*invalid selector");
 }
 
 TEST_F(GlobalHeapTest, FreedSelectorsAreNotReusedAtOnce)

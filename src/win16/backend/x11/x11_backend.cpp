@@ -48,7 +48,7 @@ Cursor MakeCursor(Display* display, Window window, const CursorImage* image)
     constexpr int kSize = CursorImage::kSize;
     constexpr int kRowBytes = kSize / 8;
     // X bitmaps put the leftmost pixel in the low bit.
-    std::array<unsigned char, kSize * kRowBytes> source{}, mask{};
+    std::array<unsigned char, std::size_t{kSize} * kRowBytes> source{}, mask{};
     for (int i = 0; image && i < kSize * kRowBytes; ++i) {
         for (int bit = 0; bit < 8; ++bit) {
             const bool and_bit = (image->and_mask[i] >> (7 - bit)) & 1;

@@ -59,19 +59,15 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj)
     if (!o)
         return HGDIOBJ{};
     switch (o->kind) {
-    case ObjectKind::Pen:
-        return HandleCast<HGDIOBJ>(SelectObject(hdc, HandleCast<HPEN>(obj)));
-    case ObjectKind::Brush:
-        return HandleCast<HGDIOBJ>(SelectObject(hdc, HandleCast<HBRUSH>(obj)));
-    case ObjectKind::Font:
-        return HandleCast<HGDIOBJ>(SelectObject(hdc, HandleCast<HFONT>(obj)));
+    case ObjectKind::Pen: return HandleCast<HGDIOBJ>(SelectObject(hdc, HandleCast<HPEN>(obj)));
+    case ObjectKind::Brush: return HandleCast<HGDIOBJ>(SelectObject(hdc, HandleCast<HBRUSH>(obj)));
+    case ObjectKind::Font: return HandleCast<HGDIOBJ>(SelectObject(hdc, HandleCast<HFONT>(obj)));
     case ObjectKind::Bitmap:
         return HandleCast<HGDIOBJ>(SelectObject(hdc, HandleCast<HBITMAP>(obj)));
     case ObjectKind::Region:
         // Windows answers with the region's complexity in place of a handle.
         return WordToHandle<HGDIOBJ>(static_cast<WORD>(SelectClipRgn(hdc, HandleCast<HRGN>(obj))));
-    case ObjectKind::DC:
-        break;
+    case ObjectKind::DC: break;
     }
     return HGDIOBJ{};
 }

@@ -42,12 +42,9 @@ struct SourceColours {
     uint32_t operator()(uint32_t s) const
     {
         switch (conversion) {
-        case Conversion::MonoToColour:
-            return s == kWhitePixel ? one_bits : zero_bits;
-        case Conversion::ColourToMono:
-            return s == source_bk ? kWhitePixel : kBlackPixel;
-        case Conversion::None:
-            break;
+        case Conversion::MonoToColour: return s == kWhitePixel ? one_bits : zero_bits;
+        case Conversion::ColourToMono: return s == source_bk ? kWhitePixel : kBlackPixel;
+        case Conversion::None: break;
         }
         return s;
     }

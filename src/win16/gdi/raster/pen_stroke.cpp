@@ -20,16 +20,11 @@ constexpr uint8_t kDashDotDot[] = {6, 2, 1, 2, 1, 2};
 std::span<const uint8_t> DashesOf(UINT style)
 {
     switch (style) {
-    case PS_DASH:
-        return kDash;
-    case PS_DOT:
-        return kDot;
-    case PS_DASHDOT:
-        return kDashDot;
-    case PS_DASHDOTDOT:
-        return kDashDotDot;
-    default:
-        return {};
+    case PS_DASH: return kDash;
+    case PS_DOT: return kDot;
+    case PS_DASHDOT: return kDashDot;
+    case PS_DASHDOTDOT: return kDashDotDot;
+    default: return {};
     }
 }
 

@@ -54,22 +54,12 @@ int16_t CombineRgn(HRGN dest, HRGN src1, HRGN src2, int16_t mode)
         return ERROR;
     Region result = *a;
     switch (mode) {
-    case RGN_AND:
-        result.Intersect(*b);
-        break;
-    case RGN_OR:
-        result.Union(*b);
-        break;
-    case RGN_XOR:
-        result = Xor(*a, *b);
-        break;
-    case RGN_DIFF:
-        result.Subtract(*b);
-        break;
-    case RGN_COPY:
-        break;
-    default:
-        return ERROR;
+    case RGN_AND: result.Intersect(*b); break;
+    case RGN_OR: result.Union(*b); break;
+    case RGN_XOR: result = Xor(*a, *b); break;
+    case RGN_DIFF: result.Subtract(*b); break;
+    case RGN_COPY: break;
+    default: return ERROR;
     }
     *d = std::move(result);
     return RegionComplexity(*d);

@@ -259,7 +259,7 @@ void FontInstance::MeasureFace()
 {
     FT_Face face = impl_->face;
     const WindowsMetrics wm = WindowsMetricsOf(face);
-    const double ppem = impl_->request.ppem / 64.0;
+    const double ppem = static_cast<double>(impl_->request.ppem) / 64.0;
     const double scale = ppem / face->units_per_EM;
     FaceMetrics& m = metrics_;
     m.ascent = static_cast<int16_t>(std::lround(wm.ascent * scale));

@@ -59,7 +59,7 @@ WPARAM CommandOf(HWND hwnd, int16_t hit)
 int16_t PressedCaptionBox(HWND hwnd)
 {
     const auto& held = Held();
-    return held && held->hwnd == hwnd && held->pointer_on ? held->hit : 0;
+    return held && held->hwnd == hwnd && held->pointer_on ? held->hit : int16_t{0};
 }
 
 void TrackCaptionBox(HWND hwnd, int16_t hit)

@@ -144,7 +144,7 @@ SIZE MenuSize()
         accelerators = std::max<int16_t>(accelerators, static_cast<int16_t>(LOWORD(extent)));
     }
     ReleaseDC(HWND{}, hdc);
-    const int16_t border = 2 * GetSystemMetrics(SM_CXBORDER);
+    const int16_t border = TruncateToInt16(int64_t{2} * GetSystemMetrics(SM_CXBORDER));
     return {static_cast<int16_t>(kLeftPad + labels + kAcceleratorGap + accelerators + kRightPad +
                                  border),
             static_cast<int16_t>(height + border)};

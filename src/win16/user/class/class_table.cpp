@@ -222,5 +222,5 @@ BOOL GetClassInfo(HINSTANCE instance, const char* class_name, WNDCLASS* wc)
 int16_t GetClassName(HWND hwnd, char* buffer, int16_t cch)
 {
     const Window* w = LookupWindow(hwnd);
-    return w ? CopyTruncated(w->class_->name_, buffer, cch) : 0;
+    return w ? CopyTruncated(w->class_->name_, buffer, cch) : int16_t{0};
 }

@@ -175,7 +175,8 @@ LRESULT OnGetLine(HWND hwnd, LPARAM lParam)
     if (n == 0)
         return 0;
     char* buffer = FarPtr<char>(AsDword(lParam)).Get(static_cast<uint32_t>(n), "EM_GETLINE buffer");
-    std::memcpy(buffer, text.data(), n);
+    // EM_GETLINE copies the line without a terminating zero, as Windows does.
+    std::memcpy(buffer, text.data(), n); // NOLINT(bugprone-not-null-terminated-result)
     return static_cast<LRESULT>(n);
 }
 

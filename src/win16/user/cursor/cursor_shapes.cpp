@@ -282,7 +282,7 @@ private:
         return false;
     }
 
-    std::array<Pixel, kSize * kSize> pixels_;
+    std::array<Pixel, std::size_t{kSize} * kSize> pixels_;
 };
 
 // The refusal cursor: a ring of radius 9.5 to 12.65 around the centre and a bar four pixels wide

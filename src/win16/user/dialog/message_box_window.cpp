@@ -183,7 +183,8 @@ LRESULT BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 RECT MeasureText(const std::string& text, int16_t left)
 {
     const HDC hdc = GetDC(HWND{});
-    RECT rc{left, kMargin, static_cast<int16_t>(left + std::max<int16_t>(DesktopWidth() / 2, 64)),
+    RECT rc{left, kMargin,
+            TruncateToInt16(left + std::max<int16_t>(TruncateToInt16(DesktopWidth() / 2), 64)),
             kMargin};
     DrawText(hdc, text.c_str(), static_cast<int16_t>(text.size()), &rc,
              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
@@ -210,19 +211,21 @@ std::vector<HWND> DisableOthers(HWND owner, UINT type)
 HWND CreateBox(OpenBox& box, HWND owner, const char* caption, int16_t default_answer)
 {
     RegisterPopupClass(kClassName, BoxProc, COLOR_WINDOW);
-    const int16_t text_left = HasIcon(box.type) ? kMargin * 2 + kIconSize : kMargin;
+    const int16_t text_left =
+        TruncateToInt16(HasIcon(box.type) ? kMargin * 2 + kIconSize : kMargin);
     box.text_rect = MeasureText(box.text, text_left);
     const ButtonSet& set = ButtonsOf(box.type);
     const auto count = static_cast<int16_t>(set.count);
-    const int16_t row_width = count * kButtonWidth + (count - 1) * kButtonGap;
-    const int16_t content_bottom =
-        std::max<int16_t>(box.text_rect.bottom, HasIcon(box.type) ? kMargin + kIconSize : 0);
-    const int16_t client_w =
-        std::max<int16_t>(box.text_rect.right + kMargin, row_width + 2 * kMargin);
-    const int16_t buttons_top = content_bottom + kMargin;
-    const int16_t client_h = buttons_top + kButtonHeight + kMargin;
-    const int16_t w = client_w + 2 * GetSystemMetrics(SM_CXBORDER);
-    const int16_t h = client_h + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYBORDER);
+    const int16_t row_width = TruncateToInt16(count * kButtonWidth + (count - 1) * kButtonGap);
+    const int16_t content_bottom = std::max<int16_t>(
+        box.text_rect.bottom, TruncateToInt16(HasIcon(box.type) ? kMargin + kIconSize : 0));
+    const int16_t client_w = std::max<int16_t>(TruncateToInt16(box.text_rect.right + kMargin),
+                                               TruncateToInt16(row_width + 2 * kMargin));
+    const int16_t buttons_top = TruncateToInt16(content_bottom + kMargin);
+    const int16_t client_h = TruncateToInt16(buttons_top + kButtonHeight + kMargin);
+    const int16_t w = TruncateToInt16(client_w + 2 * GetSystemMetrics(SM_CXBORDER));
+    const int16_t h =
+        TruncateToInt16(client_h + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYBORDER));
     const HWND hwnd = CreateWindow(kClassName, caption, WS_POPUP | WS_CAPTION | WS_SYSMENU,
                                    static_cast<int16_t>((DesktopWidth() - w) / 2),
                                    static_cast<int16_t>((DesktopHeight() - h) / 2), w, h, owner,
@@ -231,8 +234,9 @@ HWND CreateBox(OpenBox& box, HWND owner, const char* caption, int16_t default_an
         return hwnd;
     box.hwnd = hwnd;
     HWND focus{};
-    int16_t x = (client_w - row_width) / 2;
-    for (std::size_t i = 0; i < set.count; ++i, x += kButtonWidth + kButtonGap) {
+    int16_t x = TruncateToInt16((client_w - row_width) / 2);
+    for (std::size_t i = 0; i < set.count;
+         ++i, x = TruncateToInt16(x + kButtonWidth + kButtonGap)) {
         const int16_t id = set.ids[i];
         const DWORD kind = id == default_answer ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
         const HWND button =

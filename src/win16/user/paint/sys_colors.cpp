@@ -7,13 +7,19 @@
 
 namespace win16::user {
 
-void ResetSysColors() { gdi::ResetSysColors(); }
+void ResetSysColors()
+{
+    gdi::ResetSysColors();
+}
 
 } // namespace win16::user
 
 using namespace win16::user;
 
-COLORREF GetSysColor(int16_t index) { return win16::gdi::SysColor(index); }
+COLORREF GetSysColor(int16_t index)
+{
+    return win16::gdi::SysColor(index);
+}
 
 // Indexes outside the scheme are skipped. The top-level windows hear of the change.
 void SetSysColors(int16_t count, const int16_t* indexes, const COLORREF* colors)

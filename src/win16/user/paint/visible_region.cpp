@@ -5,7 +5,10 @@
 namespace win16::user {
 namespace {
 
-bool ClipsSiblings(const Window& w) { return !w.IsChild() || (w.style_ & WS_CLIPSIBLINGS); }
+bool ClipsSiblings(const Window& w)
+{
+    return !w.IsChild() || (w.style_ & WS_CLIPSIBLINGS);
+}
 
 // Removes from `region` the shown siblings that lie above `w` in its parent's z-order.
 void SubtractHigherSiblings(gdi::Region& region, const Window& w)

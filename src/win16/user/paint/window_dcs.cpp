@@ -36,7 +36,10 @@ std::vector<OpenDC>& OpenDCs()
     return open;
 }
 
-const gdi::Box& AreaBox(const Window& w, Area area) { return area == Area::Client ? w.client_box_ : w.window_box_; }
+const gdi::Box& AreaBox(const Window& w, Area area)
+{
+    return area == Area::Client ? w.client_box_ : w.window_box_;
+}
 
 gdi::Origin OriginOf(const Window& w, Area area)
 {
@@ -85,7 +88,8 @@ HDC OpenWindowDC(HWND hwnd, Area area, std::optional<gdi::Region> paint = std::n
 bool CloseDC(HDC hdc)
 {
     auto& open = OpenDCs();
-    const auto it = std::find_if(open.begin(), open.end(), [hdc](const OpenDC& o) { return o.hdc == hdc; });
+    const auto it =
+        std::find_if(open.begin(), open.end(), [hdc](const OpenDC& o) { return o.hdc == hdc; });
     if (it == open.end())
         return false;
     gdi::ReleaseSurfaceDC(hdc);
@@ -129,7 +133,10 @@ void UpdateOpenDCs()
         Refresh(open);
 }
 
-std::size_t OpenDCCount() { return OpenDCs().size(); }
+std::size_t OpenDCCount()
+{
+    return OpenDCs().size();
+}
 
 void ResetOpenDCs()
 {
@@ -160,7 +167,10 @@ HDC GetWindowDC(HWND hwnd)
     return OpenWindowDC(hwnd, Area::Window);
 }
 
-int16_t ReleaseDC(HWND, HDC hdc) { return CloseDC(hdc) ? 1 : 0; }
+int16_t ReleaseDC(HWND, HDC hdc)
+{
+    return CloseDC(hdc) ? 1 : 0;
+}
 
 // Takes over the window's update region: the window's caret is hidden, the frame is drawn first
 // when it needs it, the region is validated, and the background is erased through

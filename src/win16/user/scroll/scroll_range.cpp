@@ -80,14 +80,14 @@ int16_t SetScrollPos(HWND hwnd, int16_t bar, int16_t pos, BOOL redraw)
 int16_t GetScrollPos(HWND hwnd, int16_t bar)
 {
     const ScrollBarState* state = StateOf(hwnd, bar);
-    return state ? state->pos : 0;
+    return state ? state->pos : int16_t{0};
 }
 
 void GetScrollRange(HWND hwnd, int16_t bar, int16_t* min, int16_t* max)
 {
     const ScrollBarState* state = StateOf(hwnd, bar);
     if (min)
-        *min = state ? state->min : 0;
+        *min = state ? state->min : int16_t{0};
     if (max)
-        *max = state ? state->max : 0;
+        *max = state ? state->max : int16_t{0};
 }

@@ -332,7 +332,8 @@ TEST_F(MouseTest, TransparentWindowPassesTheMouseToTheWindowBeneath)
     ASSERT_EQ(downs.size(), 1u);
     EXPECT_EQ(downs[0].hwnd, child_);
     for (const harness::SpiedMessage& m : spy.Messages(over)) {
-        EXPECT_TRUE(m.message == WM_NCHITTEST || m.message == WM_PAINT || m.message == WM_ERASEBKGND)
+        EXPECT_TRUE(m.message == WM_NCHITTEST || m.message == WM_PAINT ||
+                    m.message == WM_ERASEBKGND)
             << "the glass is only asked where the point is, not given the mouse: "
             << harness::MessageName(m.message);
     }

@@ -204,8 +204,8 @@ TEST_F(WindowPaintTest, DesktopShowsItsColourWhereNoWindowIs)
 
 TEST_F(WindowPaintTest, BorderAndCaptionAreDrawnAroundTheClientArea)
 {
-    const HWND hwnd = CreateWindow("White", "Title", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 100,
-                                   60, HWND{}, HMENU{}, app_, LPVOID(0));
+    const HWND hwnd = CreateWindow("White", "Title", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10,
+                                   100, 60, HWND{}, HMENU{}, app_, LPVOID(0));
     SetActiveWindow(hwnd);
     desktop_.Pump();
     RECT client;
