@@ -753,6 +753,8 @@ private:
         script.Wait(static_cast<DWORD>(in_.Range(1, 100))).Release(PickPoint());
         desktop().Schedule(script);
         dragging_ = true;
+        drag_list_ = items.Address();
+        drag_count_ = count;
         Call<decltype(TB_DRAGSTART)>("TB_DRAGSTART", source, cursor, items, count);
         dragging_ = false;
     }
@@ -855,9 +857,17 @@ private:
         --depth_;
     }
 
-    // The dropped items: wData far strings whose pointers lie at lData.
-    static void ReadDrop(const TBNOTIFY& nb)
+    // The dropped items: during our TB_DRAGSTART, the list and the count it was given (a count
+    // below 0 as none), passed on as they are; else files, wData far strings whose pointers lie
+    // at lData.
+    void ReadDrop(const TBNOTIFY& nb) const
     {
+        if (dragging_) {
+            if (AsDword(nb.lData) != drag_list_ || nb.wData != std::max<int16_t>(drag_count_, 0))
+                fuzz::Fail("TBN_DROP: %d items at %08X, but %d were dragged at %08X", nb.wData,
+                           AsDword(nb.lData), drag_count_, drag_list_);
+            return;
+        }
         if (nb.wData <= 0)
             return;
         const win16::FarPtr<LPSTR> items(AsDword(nb.lData));
@@ -866,7 +876,7 @@ private:
         for (int16_t i = 0; i < nb.wData; ++i) {
             const LPSTR item = *(items + i);
             if (!gr1620::core::FarStringInSegment(item))
-                fuzz::Fail("TBN_DROP: item %d at %08X is no string", i, item.Address());
+                fuzz::Fail("TBN_DROP: file %d at %08X is no string", i, item.Address());
         }
     }
 
@@ -1012,6 +1022,8 @@ private:
     int depth_ = 0;
     LPSTR library_text_{0}; // where lpszText points when the first table is made
     bool dragging_ = false;
+    DWORD drag_list_ = 0; // what the TB_DRAGSTART in progress was given
+    int16_t drag_count_ = 0;
     int progress_calls_ = 0;
     static inline Run* current_ = nullptr; // for TB_BESTFIT's progress procedure
     std::array<std::unique_ptr<FarBlock>, 8> texts_;
