@@ -607,7 +607,12 @@ private:
             Call<decltype(TB_FITHEADINGTOTABLE)>("TB_FITHEADINGTOTABLE", hwnd, which, gap);
             break;
         }
-        case 10: DragStart(hwnd); break;
+        case 10:
+            // Not from inside a notification: one sent while the platform turns a mouse event
+            // into a message (the focus a click gives) reaches a loop that can get no input.
+            if (depth_ == 0)
+                DragStart(hwnd);
+            break;
         default: {
             const HWND other = PickTable();
             if (IsWindow(other) && in_.OneIn(2))
