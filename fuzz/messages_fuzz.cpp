@@ -423,11 +423,13 @@ private:
 
         if (msg == WM_WINDOWPOSCHANGING)
             size_asked_ = true;
-        // A user is there: a mouse message made up by the application, which may start a loop
-        // that scrolls until the next message, has a move of the mouse after it.
-        if (msg >= WM_MOUSEFIRST && msg <= WM_RBUTTONDBLCLK)
-            desktop().Schedule(
-                harness::Script().Wait(static_cast<DWORD>(in_.Range(1, 40))).Move(PickPoint()));
+        // A table scrolls a drag outside it until a message for it waits. A mouse message the
+        // application makes up may start that loop, and one sent from inside a notification may
+        // take the mouse from a loop already running, so that the user's release goes elsewhere:
+        // a message waiting for each table ends such loops.
+        if ((msg >= WM_MOUSEFIRST && msg <= WM_RBUTTONDBLCLK) || depth_ > 0)
+            for (const HWND table : {table_, other_})
+                PostMessage(table, WM_NULL, 0, 0);
         const std::string before = block ? std::string(block->Host(), block->Size()) : "";
         const LRESULT result = SendMessage(target, msg, wParam, lParam);
         if (arg == Arg::ReturnsDc && result != 0)
