@@ -1,6 +1,6 @@
 # Thin wrapper over the CMake presets. `make demo` and `make test` do all set-up on a fresh
 # machine.
-.PHONY: demo test deps lint build release bench asan soak clean
+.PHONY: demo test deps lint build release bench asan soak fuzz clean
 
 # The demonstration program, optimised: a window on the X display when there is one, else the
 # tour on the headless desktop, whose screenshots and log go to out/demo/.
@@ -42,6 +42,14 @@ bench: release
 		n=$$(basename $$b); echo "== $$n"; \
 		"$$b" --benchmark_out=out/bench/$$n.json --benchmark_out_format=json || exit 1; \
 	done
+
+# Every fuzz target, built by the clang preset, run for FUZZ_SECONDS (60) each, all at once;
+# the seed corpora are only read (scripts/fuzz, docs/fuzzing.md).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake --preset clang >/dev/null
+	cmake --build --preset clang --target fuzz_targets
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
 
 # A million random input events through the soak's two-grid application, under the sanitizers of
 # the debug build. SEED=n replays a run; without it a fresh seed is drawn, and printed first.

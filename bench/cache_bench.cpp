@@ -13,6 +13,7 @@
 #include "gr1620.h"
 
 #include "gr1620/core/notify.h"
+#include "gr1620/support/cell_requests.h"
 
 #include "grid_fixture.h"
 
@@ -86,22 +87,12 @@ public:
         const HDC hdc = GetDC(grid);
         for (int32_t row = 0; row < kRows; ++row) {
             for (int16_t col = 0; col < kColumns; ++col) {
-                nb.wData = 0;
-                nb.rgbCellText = rec.rgbText;
-                nb.rgbCellBack = rec.rgbBack;
-                nb.lData = 0;
-                nb.wAlign = 0;
-                nb.fOwnerDrawn = 0;
-                nb.hdcCell = hdc;
-                nb.hBitmap = HBITMAP{};
-                nb.wCellFlags = 0;
-                nb.nCol = col;
-                nb.lRow = row;
-                nb.wCode = TBN_GETCELL;
-                nb.rcCell = RECT{static_cast<int16_t>(col * bench::kCellWidth),
-                                 static_cast<int16_t>(row * bench::kRowHeight),
-                                 static_cast<int16_t>((col + 1) * bench::kCellWidth),
-                                 static_cast<int16_t>((row + 1) * bench::kRowHeight)};
+                grid_tests::PresetCellRequest(
+                    nb, rec, col, row, 0, hdc,
+                    RECT{static_cast<int16_t>(col * bench::kCellWidth),
+                         static_cast<int16_t>(row * bench::kRowHeight),
+                         static_cast<int16_t>((col + 1) * bench::kCellWidth),
+                         static_cast<int16_t>((row + 1) * bench::kRowHeight)});
                 gr1620::core::Notify(rec, nb);
             }
         }

@@ -47,10 +47,11 @@ int16_t CacheView::Find(int16_t col, int32_t row) const
     std::memcpy(&key, &wanted, sizeof wanted);
     std::memset(&key_bytes, 0xFF, sizeof wanted);
     const BYTE* const entries = reinterpret_cast<const BYTE*>(index_);
+    // 1 or 0 rather than a bool, so that four tests combine with | without a branch between them.
     const auto holds = [&](int32_t k) {
         uint64_t bytes = 0;
         std::memcpy(&bytes, entries + sizeof(TBCACHEKEY) * static_cast<size_t>(k), sizeof bytes);
-        return ((bytes ^ key) & key_bytes) == 0;
+        return static_cast<int>(((bytes ^ key) & key_bytes) == 0);
     };
     int32_t k = 0;
     while (k + 4 <= slots_ && !(holds(k) | holds(k + 1) | holds(k + 2) | holds(k + 3)))

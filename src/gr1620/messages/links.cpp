@@ -52,8 +52,12 @@ LRESULT OnGetHeading(const TABLEREC& rec, WPARAM which)
 
 LRESULT OnEnableColResize(const TABLEREC& rec, WPARAM on)
 {
-    if (!IsNullHandle(rec.hwndColHeading))
-        SendMessage(rec.hwndColHeading, TBM_ENABLECOLRESIZE, on != 0 ? 1 : 0, 0);
+    // A table named as the column-heading bar is not told: it would pass the message on to its
+    // own bar, and a table that is its own bar, or two that are each other's, would pass it
+    // round without end.
+    const HWND bar = rec.hwndColHeading;
+    if (!IsNullHandle(bar) && !core::OwnsTableRecord(bar))
+        SendMessage(bar, TBM_ENABLECOLRESIZE, on != 0 ? 1 : 0, 0);
     return 0;
 }
 

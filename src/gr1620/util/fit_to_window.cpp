@@ -33,28 +33,30 @@ bool TakesShare(int32_t width)
 }
 
 // The widths of the first n columns filling `client_width`: see the top of the file. `widths`
-// holds at least one column that takes a share.
+// holds at least one column that takes a share. A column takes its share and the leftover
+// pixels by the width it had: a share truncated to 0 per cent (more than a hundred columns)
+// leaves it at 0 until the leftover rounds give it pixels.
 void ShareOut(std::vector<int32_t>& widths, int32_t client_width)
 {
+    std::vector<bool> sharing(widths.size());
+    std::transform(widths.begin(), widths.end(), sharing.begin(), TakesShare);
     const int32_t total =
         std::accumulate(widths.begin(), widths.end(), int32_t{0},
                         [](int32_t sum, int32_t w) { return TakesShare(w) ? sum + w : sum; });
     if (total <= 0)
         return;
     int32_t rest = client_width;
-    for (int32_t& width : widths) {
-        if (!TakesShare(width))
+    for (size_t i = 0; i < widths.size(); ++i) {
+        if (!sharing[i])
             continue;
-        const int32_t share = width * kWholePercent / total;
-        width = client_width * share / kWholePercent;
-        rest -= width;
+        const int32_t share = widths[i] * kWholePercent / total;
+        widths[i] = client_width * share / kWholePercent;
+        rest -= widths[i];
     }
     while (rest > 0) {
-        for (int32_t& width : widths) {
-            if (rest == 0)
-                break;
-            if (TakesShare(width)) {
-                ++width;
+        for (size_t i = 0; i < widths.size() && rest > 0; ++i) {
+            if (sharing[i]) {
+                ++widths[i];
                 --rest;
             }
         }

@@ -6,6 +6,7 @@
 // far addresses: exactly the path a table's own TBN_GETCELL takes.
 #pragma once
 
+#include "gr1620/support/cell_requests.h"
 #include "gr1620/support/grid_test.h"
 
 #include "gr1620/cache/cache_check.h"
@@ -40,8 +41,8 @@ class CacheTest : public GridTest {
 protected:
     using Cell = std::pair<int16_t, int32_t>; // column, row
 
-    static constexpr COLORREF kHighlightText = RGB(255, 255, 255);
-    static constexpr COLORREF kHighlightBack = RGB(0, 0, 128);
+    static constexpr COLORREF kHighlightText = kRequestHighlightText;
+    static constexpr COLORREF kHighlightBack = kRequestHighlightBack;
 
     void SetUp() override
     {
@@ -61,48 +62,23 @@ protected:
 
     TABLEREC& Rec() const { return Record(grid_); }
 
-    // A table cell's request as the painter sends it: the colours preset (the highlight
-    // colours for a highlighted cell), then the fields the painter clears, the DC and the
-    // rectangle. Answers what the parent saw.
+    // A table cell's request as the painter sends it. Answers what the parent saw.
     SeenRequest RequestCell(int16_t col, int32_t row, int16_t highlighted = 0)
     {
-        TBNOTIFY& nb = Block();
-        const TABLEREC& rec = Rec();
-        nb.wData = highlighted;
-        nb.rgbCellText = highlighted ? kHighlightText : rec.rgbText;
-        nb.rgbCellBack = highlighted ? kHighlightBack : rec.rgbBack;
-        nb.lData = 0;
-        nb.wAlign = 0;
-        nb.fOwnerDrawn = 0;
         const HDC hdc = GetDC(grid_);
-        nb.hdcCell = hdc;
-        nb.hBitmap = HBITMAP{};
-        nb.wCellFlags = 0;
-        nb.nCol = col;
-        nb.lRow = row;
-        nb.wCode = TBN_GETCELL;
-        nb.rcCell = RECT{static_cast<int16_t>(col * 60), static_cast<int16_t>(row * 18),
-                         static_cast<int16_t>(col * 60 + 60), static_cast<int16_t>(row * 18 + 18)};
+        PresetCellRequest(Block(), Rec(), col, row, highlighted, hdc,
+                          RECT{static_cast<int16_t>(col * 60), static_cast<int16_t>(row * 18),
+                               static_cast<int16_t>(col * 60 + 60),
+                               static_cast<int16_t>(row * 18 + 18)});
         const SeenRequest seen = Send();
         ReleaseDC(grid_, hdc);
         return seen;
     }
 
-    // The edit start's request for a cell's text: no DC, wData 1, the colours as the block
-    // holds them.
+    // The edit start's request for a cell's text.
     SeenRequest RequestEditText(int16_t col, int32_t row)
     {
-        TBNOTIFY& nb = Block();
-        nb.wCellFlags = 0;
-        nb.wAlign = 0;
-        nb.fOwnerDrawn = 0;
-        nb.hdcCell = HDC{};
-        nb.hBitmap = HBITMAP{};
-        nb.wCode = TBN_GETCELL;
-        nb.nCol = col;
-        nb.lRow = row;
-        nb.wData = 1;
-        nb.lData = 0;
+        PresetEditTextRequest(Block(), col, row);
         return Send();
     }
 

@@ -69,6 +69,23 @@ TEST_F(CellEditTest, TheExtendedFormGivesTheStyle)
     EXPECT_EQ(EditText(grid), "x") << "the whole text was selected, and the character replaced it";
 }
 
+// Fault found by fuzzing: a replacement given a style without WS_CHILD is a popup that the
+// grid's top-level window owns; it outlived that window, and its record's block leaked.
+TEST_F(CellEditTest, AReplacementMadeWithoutWsChildGoesWithTheTopLevelWindow)
+{
+    const harness::Resources before = harness::Resources::Now();
+    const HWND grid = MakeGrid();
+    ASSERT_EQ(set_class_ex_(grid, Far("test class", "TAV_Edit"), TES_WANTRETURN), 1);
+    const HWND edit = EditOf(grid);
+    ASSERT_TRUE(IsWindow(edit));
+    EXPECT_EQ(GetWindow(edit, GW_OWNER), parent_);
+    EXPECT_EQ(start_(grid, Text("abc"), Mask("aaa"), Prompt(""), 0), 0)
+        << "a window that is not the grid's child is no usable edit window";
+    DestroyWindow(parent_);
+    EXPECT_FALSE(IsWindow(edit));
+    EXPECT_EQ(harness::Resources::Now(), before) << "blocks, GDI objects and DCs";
+}
+
 TEST_F(CellEditTest, AReplacementEndsTheRunningEditFirst)
 {
     const HWND grid = MakeGrid();

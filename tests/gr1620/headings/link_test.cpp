@@ -49,6 +49,30 @@ TEST_F(LinkTest, AWindowThatIsNoBarJustReceivesTheLink)
     EXPECT_TRUE(IsWindow(other));
 }
 
+// Fault found by fuzzing: a table named as its own column-heading bar, or two tables named as
+// each other's, passed TBM_ENABLECOLRESIZE round until the stack ran out.
+TEST_F(LinkTest, TablesNamedAsColumnBarsAreNotToldOfColumnResizing)
+{
+    MakeGrid(10);
+    const HWND other = CreateGrid(kChildGrid, 200, 100, 96);
+    SendMessage(other, TBM_LINKHEADING, 0, HandleToWord(grid_));
+    SendMessage(grid_, TBM_LINKHEADING, 0, HandleToWord(other));
+    harness::MessageSpy spy;
+    EXPECT_EQ(SendMessage(grid_, TBM_ENABLECOLRESIZE, 1, 0), 0);
+    EXPECT_EQ(spy.Count(TBM_ENABLECOLRESIZE), 1u) << "the one sent, passed on to no table";
+
+    SendMessage(other, TBM_LINKHEADING, 0, HandleToWord(other));
+    spy.Clear();
+    EXPECT_EQ(SendMessage(other, TBM_ENABLECOLRESIZE, 1, 0), 0);
+    EXPECT_EQ(spy.Count(TBM_ENABLECOLRESIZE), 1u);
+
+    SendMessage(grid_, TBM_LINKHEADING, 0, HandleToWord(col_bar_));
+    spy.Clear();
+    SendMessage(grid_, TBM_ENABLECOLRESIZE, 1, 0);
+    EXPECT_EQ(spy.Messages(col_bar_).size(), 1u) << "a column-heading bar is still told";
+    EXPECT_EQ(+Heading(col_bar_).fAllowResize, 1);
+}
+
 TEST_F(LinkTest, ABarGivenATablesStyleIsNeverReadAsATable)
 {
     MakeGrid(10);

@@ -304,6 +304,22 @@ const FrameOnlyCase kFrameOnly[] = {
          SetActiveWindow(parent);
          SetActiveWindow(grid);
      }},
+    // Found by fuzzing: a sibling that covered only the grid's left border goes away.
+    {"BorderUncovered", kChildGrid,
+     [](HWND grid, HWND parent) {
+         const auto app = WordToHandle<HINSTANCE>(GetWindowWord(parent, GWW_HINSTANCE));
+         harness::WindowClass cover_class(app, "Cover");
+         RECT rc{};
+         GetWindowRect(grid, &rc);
+         POINT corner{rc.left, rc.top};
+         ScreenToClient(parent, &corner);
+         const HWND cover = CreateWindow(
+             "Cover", "", WS_CHILD | WS_VISIBLE, static_cast<int16_t>(corner.x - 6),
+             static_cast<int16_t>(corner.y + 5), 7, 20, parent, HMENU{}, app, LPVOID(0));
+         UpdateWindow(cover);
+         DestroyWindow(cover);
+         ASSERT_FALSE(GetUpdateRect(grid, nullptr, FALSE)) << "nothing of the client area";
+     }},
 };
 
 class FrameOnlyPaintTest : public PaintTest, public testing::WithParamInterface<FrameOnlyCase> {};

@@ -16,6 +16,14 @@ struct FitCase {
     std::vector<int16_t> after;
 };
 
+// n columns of `width`, the first `first` of them `first_width` wide.
+std::vector<int16_t> Columns(size_t n, int16_t width, size_t first = 0, int16_t first_width = 0)
+{
+    std::vector<int16_t> widths(n, width);
+    std::fill_n(widths.begin(), first, first_width);
+    return widths;
+}
+
 const FitCase kFitCases[] = {
     // Shares 25, 25 and 50 per cent of 401 pixels: 100, 100, 200, and the pixel left goes first.
     {"shares_of_three", {100, 100, 200}, 401, 3, 1, {101, 100, 200}},
@@ -32,6 +40,10 @@ const FitCase kFitCases[] = {
     {"all_widths_zero", {0, 0}, 401, 0, 1, {0, 0}},
     {"no_columns", {}, 401, 0, 0, {}},
     {"shrinks_too", {300, 300}, 401, 0, 1, {201, 200}},
+    // Fault found by fuzzing: with more than a hundred columns every share truncates to 0 per
+    // cent; the columns still take the leftover pixels (the rounds found none to give them to,
+    // and never ended).
+    {"shares_truncated_to_none", Columns(101, 10), 203, 0, 1, Columns(101, 2, 1, 3)},
 };
 
 class FitToWindowTest : public LayoutTest, public testing::WithParamInterface<FitCase> {};

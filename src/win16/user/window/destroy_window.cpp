@@ -1,6 +1,7 @@
 // DestroyWindow.
 //
-// In order: the parent of a child hears of it (WM_PARENTNOTIFY); the window is hidden; if it
+// In order: the windows a top-level window owns are destroyed, each as a DestroyWindow of its
+// own; the parent of a child hears of it (WM_PARENTNOTIFY); the window is hidden; if it
 // was active another window is activated; if it or a descendant has the focus, the focus moves
 // to its parent (a child's) or nowhere; capture is released, timers are killed, queued
 // messages dropped, a caret it owns destroyed and the clipboard let go; WM_DESTROY goes to the
@@ -66,6 +67,17 @@ void Free(HWND hwnd)
     FreeWindowRecord(hwnd);
 }
 
+// The top-level windows `owner` owns go before it, as in Windows: an owned window (a popup made
+// with a parent handle) would otherwise outlive its owner with everything it holds.
+void DestroyOwnedWindows(HWND owner)
+{
+    for (HWND top : std::vector<HWND>(DesktopWindowRecord().children_)) {
+        const Window* w = LookupWindow(top);
+        if (w && w->owner_ == owner && !w->destroying_)
+            DestroyWindowTree(top, ParentNotify::No);
+    }
+}
+
 } // namespace
 
 void DestroyWindowTree(HWND hwnd, ParentNotify notify)
@@ -79,6 +91,9 @@ void DestroyWindowTree(HWND hwnd, ParentNotify notify)
             fresh.push_back(h);
         v->destroying_ = true;
     }
+    // Marked first, so that an owned window's handlers cannot destroy the owner a second time.
+    if (!LookupWindow(hwnd)->IsChild())
+        DestroyOwnedWindows(hwnd);
     const Window* w = LookupWindow(hwnd);
     if (notify == ParentNotify::Yes && w->IsChild() && !(w->ex_style_ & WS_EX_NOPARENTNOTIFY))
         SendMessage(w->parent_, WM_PARENTNOTIFY, WM_DESTROY,

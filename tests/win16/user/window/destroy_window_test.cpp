@@ -250,6 +250,62 @@ TEST_F(DestroyWindowTest, SecondDestroyFromInsideTheFirstIsRefused)
     EXPECT_EQ(nested, FALSE);
 }
 
+// Fault found by fuzzing: a popup made with a parent handle outlived its owner, with the memory
+// it held, when the owner was destroyed.
+TEST_F(DestroyWindowTest, OwnedWindowsGoBeforeTheirOwner)
+{
+    const HWND owner = Frame();
+    const HWND child = Child(owner, 0, 0, 50, 50);
+    const HWND popup = CreateWindow("Frame", "", WS_POPUP | WS_VISIBLE, 10, 10, 40, 40, owner,
+                                    HMENU{}, app_, LPVOID(0));
+    // Made with a child as its parent handle, a popup belongs to the child's top-level window.
+    const HWND second =
+        CreateWindow("Frame", "", WS_POPUP, 20, 20, 40, 40, child, HMENU{}, app_, LPVOID(0));
+    const HWND stranger = Frame();
+    ASSERT_EQ(GetWindow(popup, GW_OWNER), owner);
+    ASSERT_EQ(GetWindow(second, GW_OWNER), owner);
+    harness::MessageSpy spy;
+    ASSERT_TRUE(DestroyWindow(owner));
+
+    std::vector<std::string> seen;
+    for (const harness::SpiedMessage& m : spy.Messages()) {
+        if (m.message != WM_DESTROY && m.message != WM_NCDESTROY)
+            continue;
+        const char* who = m.hwnd == owner ? "owner " : m.hwnd == child ? "child " : "owned ";
+        seen.push_back(who + harness::MessageName(m.message));
+    }
+    EXPECT_THAT(seen, ElementsAre("owned WM_DESTROY", "owned WM_NCDESTROY", "owned WM_DESTROY",
+                                  "owned WM_NCDESTROY", "owner WM_DESTROY", "child WM_DESTROY",
+                                  "child WM_NCDESTROY", "owner WM_NCDESTROY"));
+    for (HWND h : {owner, child, popup, second})
+        EXPECT_FALSE(IsWindow(h));
+    EXPECT_TRUE(IsWindow(stranger)) << "a window the owner does not own stays";
+}
+
+TEST_F(DestroyWindowTest, AnOwnedWindowDestroyingItsOwnerIsRefused)
+{
+    const HWND owner = Frame();
+    BOOL nested = TRUE;
+    int destroys = 0;
+    child_class_.SetHandler([&](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_DESTROY)
+            nested = DestroyWindow(owner);
+        return std::nullopt;
+    });
+    frame_class_.SetHandler([&](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_DESTROY)
+            ++destroys;
+        return std::nullopt;
+    });
+    const HWND popup =
+        CreateWindow("Child", "", WS_POPUP, 0, 0, 30, 30, owner, HMENU{}, app_, LPVOID(0));
+    ASSERT_TRUE(DestroyWindow(owner));
+    EXPECT_EQ(nested, FALSE);
+    EXPECT_EQ(destroys, 1);
+    EXPECT_FALSE(IsWindow(popup));
+    EXPECT_FALSE(IsWindow(owner));
+}
+
 TEST_F(DestroyWindowTest, CloseDestroysByDefault)
 {
     const HWND hwnd = Frame();
