@@ -143,11 +143,12 @@ private:
 
     void Repaint()
     {
-        if (in_.OneIn(2))
-            SendMessage(grid_, TBM_REDRAWCELL, static_cast<WPARAM>(in_.Range(-1, kColCount)),
-                        in_.Range(-1, kRowCount));
-        else
+        if (in_.OneIn(2)) {
+            const auto col = static_cast<WPARAM>(in_.Range(-1, kColCount));
+            SendMessage(grid_, TBM_REDRAWCELL, col, in_.Range(-1, kRowCount));
+        } else {
             InvalidateRect(grid_, nullptr, FALSE);
+        }
         UpdateWindow(grid_);
     }
 

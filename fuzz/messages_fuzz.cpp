@@ -269,9 +269,6 @@ private:
         table_ = app_.CreateGridWindow(
             style, RECT{40, 30, static_cast<int16_t>(40 + cx), static_cast<int16_t>(30 + cy)},
             kTableId);
-        record_written_ = false;
-        rewritten_ = false;
-        size_asked_ = false;
         if (IsNullHandle(table_))
             return;
         if (library_text_.IsNull())
@@ -390,7 +387,11 @@ private:
         }
         case Arg::Dc: wParam = PickDc(target, dc); break;
         case Arg::Window: wParam = HandleToWord(PickWindow(in_)); break;
-        case Arg::LowWindow: lParam = MAKELONG(HandleToWord(PickWindow(in_)), in_.Word()); break;
+        case Arg::LowWindow: {
+            const HWND window = PickWindow(in_);
+            lParam = MAKELONG(HandleToWord(window), in_.Word());
+            break;
+        }
         case Arg::Font:
             wParam = in_.OneIn(4) ? in_.Word()
                                   : HandleToWord(in_.Pick(std::span<const HGDIOBJ>(fonts_)));
@@ -422,11 +423,13 @@ private:
 
         if (msg == WM_WINDOWPOSCHANGING)
             size_asked_ = true;
-        // A user is there: a mouse message made up by the application, which may start a loop
-        // that scrolls until the next message, has a move of the mouse after it.
-        if (msg >= WM_MOUSEFIRST && msg <= WM_RBUTTONDBLCLK)
-            desktop().Schedule(
-                harness::Script().Wait(static_cast<DWORD>(in_.Range(1, 40))).Move(PickPoint()));
+        // A table scrolls a drag outside it until a message for it waits. A mouse message the
+        // application makes up may start that loop, and one sent from inside a notification may
+        // take the mouse from a loop already running, so that the user's release goes elsewhere:
+        // a message waiting for each table ends such loops.
+        if ((msg >= WM_MOUSEFIRST && msg <= WM_RBUTTONDBLCLK) || depth_ > 0)
+            for (const HWND table : {table_, other_})
+                PostMessage(table, WM_NULL, 0, 0);
         const std::string before = block ? std::string(block->Host(), block->Size()) : "";
         const LRESULT result = SendMessage(target, msg, wParam, lParam);
         if (arg == Arg::ReturnsDc && result != 0)
@@ -520,11 +523,17 @@ private:
         for (int32_t steps = in_.Range(1, 6); steps > 0; --steps) {
             switch (in_.Byte() % 9) {
             case 0: script.Move(PickPoint()); break;
-            case 1: script.Click(PickPoint(), PickButton()); break;
+            case 1: {
+                const POINT at = PickPoint();
+                script.Click(at, PickButton());
+                break;
+            }
             case 2: script.DoubleClick(PickPoint()); break;
             case 3: {
                 const POINT from = PickPoint();
-                script.Drag(from, PickPoint(), PickButton(), static_cast<int16_t>(in_.Range(1, 8)));
+                const POINT to = PickPoint();
+                const harness::Button button = PickButton();
+                script.Drag(from, to, button, static_cast<int16_t>(in_.Range(1, 8)));
                 break;
             }
             case 4: {
@@ -1019,9 +1028,10 @@ private:
     HWND column_bar_{};
     HWND row_bar_{};
     bool link_bars_ = false;
+    // For the rest of the run, since any table may have been concerned:
     bool record_written_ = false; // the application wrote the record
     bool rewritten_ = false;      // the hook swallowed or rewrote a message
-    // The table was sent a WM_WINDOWPOSCHANGING of its own: it counts the rows of the height
+    // A table was sent a WM_WINDOWPOSCHANGING of its own: it counts the rows of the height
     // asked for, which no WM_SIZE follows.
     bool size_asked_ = false;
     int depth_ = 0;

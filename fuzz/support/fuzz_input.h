@@ -3,7 +3,9 @@
 //
 // A target reads the bytes libFuzzer gives it from the front, one choice at a time. Once the
 // bytes run out every read answers 0, so a target loops `while (!in.Empty())` and every input,
-// however short, is a whole run.
+// however short, is a whole run. Two reads never share a call's arguments: the order in which
+// they are worked out is the compiler's, and an input must mean the same to every build (the
+// gcc replay and the clang fuzzer).
 #pragma once
 
 #include <cstddef>
