@@ -63,15 +63,7 @@ LRESULT FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 HWND CreateForm(HINSTANCE app)
 {
     g_copied[0] = '\0';
-    WNDCLASS wc{};
-    wc.lpfnWndProc = FormProc;
-    wc.hInstance = app;
-    wc.hCursor = LoadCursor(HINSTANCE{}, IDC_ARROW);
-    wc.hbrBackground = SysColorBrushValue(COLOR_BTNFACE);
-    wc.lpszClassName = kClassName;
-    RegisterClass(&wc);
-    return CreateWindow(kClassName, "Form", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 30, 30, 340, 200,
-                        HWND{}, HMENU{}, app, LPVOID(0));
+    return CreateMainWindow(app, kClassName, FormProc, "Form", 340, 200);
 }
 
 void UnregisterForm(HINSTANCE app)

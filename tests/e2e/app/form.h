@@ -4,13 +4,9 @@
 // X11 program and the headless rendering of the test are the same application.
 #pragma once
 
-#include "win16/gdi.h"
-#include "win16/user.h"
+#include "main_window.h"
 
 namespace e2e {
-
-constexpr int16_t kDesktopWidth = 480;
-constexpr int16_t kDesktopHeight = 320;
 
 // Screen points a user aims at.
 constexpr POINT kEditPoint{90, 80};     // inside the edit
