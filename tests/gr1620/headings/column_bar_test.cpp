@@ -3,6 +3,9 @@
 #include "gr1620/headings/heading_test.h"
 
 #include "win16/gdi_trace.h"
+#include "win16/host.h"
+
+#include <utility>
 
 namespace grid_tests {
 namespace {
@@ -316,6 +319,169 @@ TEST_P(MultiLineHeadingTest, BlanksTheHeadingThenDrawsItsLines)
 
 INSTANTIATE_TEST_SUITE_P(Alignments, MultiLineHeadingTest, testing::ValuesIn(kMultiLineCases),
                          CaseName());
+
+constexpr COLORREF kTeal = RGB(0, 128, 128);
+
+TEST_F(ColumnBarTest, RequestsCarryTheBarsPresetsAndTheCurrentRowsLowWord)
+{
+    MakeGrid(100'000);
+    rec_->lCurRow = 0x12345;
+    SendMessage(col_bar_, TBM_SETTEXTCOLOR, 0, RGB(1, 2, 3));
+    SendMessage(col_bar_, TBM_SETBKCOLOR, 0, kTeal);
+    Block().lData = 4242; // a heading request leaves it alone
+    RepaintBar(col_bar_);
+    const std::vector<Received> requests = From(col_bar_, TBN_GETCELL);
+    ASSERT_EQ(requests.size(), 3u);
+    int16_t left = 0;
+    for (int16_t c = 0; c < 3; ++c) {
+        const TBNOTIFY& b = requests[c].block;
+        EXPECT_EQ(+b.nCol, c);
+        EXPECT_EQ(+b.lRow, 0);
+        EXPECT_EQ(+b.wData, 0x2345);
+        EXPECT_EQ(+b.lData, 4242);
+        EXPECT_EQ(+b.wAlign, TA_CENTER);
+        EXPECT_EQ(+b.wCellFlags, 0);
+        EXPECT_EQ(+b.fOwnerDrawn, 0);
+        EXPECT_TRUE(IsNullHandle(b.hBitmap));
+        EXPECT_FALSE(IsNullHandle(b.hdcCell));
+        EXPECT_EQ(COLORREF{b.rgbCellText}, RGB(1, 2, 3));
+        EXPECT_EQ(COLORREF{b.rgbCellBack}, kTeal);
+        const auto right = static_cast<int16_t>(left + kWidths[c] - (c == 0 ? 0 : 1));
+        EXPECT_TRUE(RECT{b.rcCell} == (RECT{left, 0, right, kBarHeight})) << "column " << c;
+        left = static_cast<int16_t>(right + 1);
+    }
+}
+
+// Where a heading's one line of text goes, with r the heading's right edge less one: r - 1 for
+// TA_RIGHT, the middle of left to r for TA_CENTER, left + 3 for every other value (left being
+// the edge after a bitmap, which sits the frame depth and two in). The text is clipped to the
+// heading, one pixel wider without vertical lines.
+struct ColumnTextCase {
+    const char* name;
+    UINT align;
+    WPARAM vert_lines;
+    int16_t col;
+    int16_t bitmap_width; // 0: no bitmap
+    int16_t x;
+    int16_t clip_left, clip_right; // over the bar's height
+};
+
+const ColumnTextCase kColumnTexts[] = {
+    {"Left", TA_LEFT, 1, 0, 0, 3, 0, 70},
+    {"Right", TA_RIGHT, 1, 0, 0, 68, 0, 70},
+    {"Centred", TA_CENTER, 1, 0, 0, 34, 0, 70},
+    {"AnyOtherValueIsLeft", TA_BOTTOM, 1, 1, 0, 74, 71, 160},
+    {"CentredInTheSecondColumn", TA_CENTER, 1, 1, 0, 115, 71, 160},
+    {"RightInTheSecondColumn", TA_RIGHT, 1, 1, 0, 158, 71, 160},
+    {"WithoutVerticalLinesTheClipIsWider", TA_LEFT, 0, 1, 0, 74, 71, 161},
+    {"LeftAfterABitmap", TA_LEFT, 1, 0, 6, 2 * 4 + 6 + 3, 2 * 4 + 6, 70},
+};
+
+class ColumnTextTest : public ColumnBarTest, public testing::WithParamInterface<ColumnTextCase> {};
+
+TEST_P(ColumnTextTest, TheTextIsPlacedByTheAnswersAlignment)
+{
+    const ColumnTextCase& c = GetParam();
+    MakeGrid(20);
+    SendMessage(col_bar_, TBM_SETVERTLINES, c.vert_lines, 0);
+    const std::vector<COLORREF> pixels(static_cast<size_t>(c.bitmap_width) * 8, RGB(255, 0, 0));
+    const HBITMAP bitmap =
+        c.bitmap_width ? win16::gdi::CreateBitmapFromPixels(c.bitmap_width, 8, pixels.data())
+                       : HBITMAP{};
+    answer_ = [&c, bitmap](const Received& r, TBNOTIFY& nb) {
+        if (r.block.nCol != c.col)
+            return;
+        lstrcpy(nb.lpszText, "T");
+        nb.wAlign = c.align;
+        nb.hBitmap = bitmap;
+    };
+    const auto trace = Traced([this] { RepaintBar(col_bar_); });
+
+    const std::vector<win16::gdi::TraceRecord> texts = CallsOf(trace, "ExtTextOut");
+    const auto text =
+        std::find_if(texts.begin(), texts.end(), [](const auto& r) { return r.text == "T"; });
+    ASSERT_NE(text, texts.end());
+    EXPECT_EQ(text->Arg("x"), c.x);
+    EXPECT_EQ(text->Arg("y"), (kBarHeight - Heading(col_bar_).nTextHeight) / 2);
+    EXPECT_EQ(text->Arg("align"), LONG{c.align}) << "wAlign goes to SetTextAlign unchanged";
+    EXPECT_EQ(text->Arg("options"), LONG{ETO_OPAQUE | ETO_CLIPPED});
+    EXPECT_TRUE(*text->rect == (RECT{c.clip_left, 0, c.clip_right, kBarHeight}));
+    if (c.bitmap_width) {
+        EXPECT_EQ(PixelOf(col_bar_, 4, kBarHeight / 2), RGB(255, 0, 0));
+        DeleteObject(bitmap);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ColumnTextTest, testing::ValuesIn(kColumnTexts), CaseName());
+
+TEST_F(ColumnBarTest, AnOwnerDrawnHeadingGetsItsBoundaryLineAndNothingElse)
+{
+    MakeGrid(20, TBS_BUTTONFACE);
+    answer_ = [](const Received&, TBNOTIFY& nb) { nb.fOwnerDrawn = 1; };
+    const auto trace = Traced([this] { RepaintBar(col_bar_); });
+
+    // No text and no frame, though TBS_BUTTONFACE asked for a raised one: one line per heading,
+    // down its right edge from the bar's top to the inset heading's bottom.
+    std::vector<std::pair<LONG, LONG>> lines;
+    for (const auto& r : CallsOf(trace, "LineTo"))
+        lines.emplace_back(*r.Arg("x"), *r.Arg("y"));
+    const int16_t bottom = kBarHeight - 2;
+    EXPECT_EQ(lines,
+              (std::vector<std::pair<LONG, LONG>>{{70, bottom}, {160, bottom}, {220, bottom}}));
+    for (const auto& r : CallsOf(trace, "ExtTextOut"))
+        EXPECT_TRUE(r.text.empty());
+}
+
+TEST_F(ColumnBarTest, TheAreaRightOfTheLastHeadingTakesTheLastBackground)
+{
+    MakeGrid(20);
+    SendMessage(col_bar_, TBM_SETBKCOLOR, 0, kTeal);
+    RepaintBar(col_bar_);
+    const int16_t right_of_all = kWidths[0] + kWidths[1] + kWidths[2] + 5;
+    EXPECT_EQ(PixelOf(col_bar_, right_of_all, 1), kTeal);
+    EXPECT_EQ(PixelOf(col_bar_, kWidth - 1, kBarHeight - 1), kTeal);
+
+    answer_ = [](const Received& r, TBNOTIFY& nb) {
+        if (r.block.nCol == 2)
+            nb.rgbCellBack = RGB(0, 0, 200);
+    };
+    RepaintBar(col_bar_);
+    EXPECT_EQ(PixelOf(col_bar_, right_of_all, 1), RGB(0, 0, 200));
+    EXPECT_EQ(PixelOf(col_bar_, kWidth - 1, kBarHeight - 1), RGB(0, 0, 200));
+}
+
+// A bar that is not linked, or whose table has no columns, shows its background; one whose table
+// suspends painting draws nothing. None of them asks for a heading.
+struct ColumnBlankCase {
+    const char* name;
+    void (*make)(HWND grid, HWND bar, TABLEREC& rec);
+    bool fills;
+};
+
+const ColumnBlankCase kColumnBlanks[] = {
+    {"Unlinked", [](HWND, HWND bar, TABLEREC&) { SendMessage(bar, WM_USER, TBQ_LINK, 0); }, true},
+    {"NoColumns", [](HWND grid, HWND, TABLEREC&) { SendMessage(grid, TBM_SETCOLCOUNT, 0, 0); },
+     true},
+    {"Suspended", [](HWND, HWND, TABLEREC& rec) { rec.fRedraw = 0; }, false},
+};
+
+class ColumnBlankTest : public ColumnBarTest,
+                        public testing::WithParamInterface<ColumnBlankCase> {};
+
+TEST_P(ColumnBlankTest, ShowsTheBackgroundOrNothingAndAsksForNoHeading)
+{
+    MakeGrid(20);
+    GetParam().make(grid_, col_bar_, *rec_);
+    SendMessage(col_bar_, TBM_SETBKCOLOR, 0, kTeal);
+    received_.clear();
+    RepaintBar(col_bar_);
+    EXPECT_TRUE(From(col_bar_, TBN_GETCELL).empty());
+    EXPECT_FALSE(GetUpdateRect(col_bar_, nullptr, FALSE)) << "validated";
+    EXPECT_EQ(PixelOf(col_bar_, kWidths[0], 3) == kTeal, GetParam().fills) << "a boundary";
+    EXPECT_EQ(PixelOf(col_bar_, kWidth - 1, kBarHeight - 1) == kTeal, GetParam().fills);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ColumnBlankTest, testing::ValuesIn(kColumnBlanks), CaseName());
 
 } // namespace
 } // namespace grid_tests
