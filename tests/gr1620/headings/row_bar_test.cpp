@@ -251,7 +251,9 @@ TEST_P(RowFrameTest, AHeadingGetsItsFrameOrItsSeparator)
     const int16_t y = kRowHeight; // the second heading
     EXPECT_EQ(PixelOf(row_bar_, 10, y), c.top) << "top";
     EXPECT_EQ(PixelOf(row_bar_, 10, y + kRowHeight - 1), c.bottom) << "bottom";
+    // Both outlines of a frame lie inside the bar: its right edge is one pixel in.
     EXPECT_EQ(PixelOf(row_bar_, kLeft - 1, y + kRowHeight / 2), c.right) << "right";
+    EXPECT_EQ(PixelOf(row_bar_, kLeft - 2, y + kRowHeight / 2), c.right) << "right, inner";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RowFrameTest, testing::ValuesIn(kRowFrames), CaseName());
