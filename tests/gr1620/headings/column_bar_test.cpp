@@ -187,6 +187,90 @@ TEST_F(ColumnBarTest, AnOpenEditFollowsItsCellWhenAResizeMovesIt)
     EXPECT_EQ(rc.bottom - rc.top, kRowHeight - 1) << "one pixel short of the cell";
 }
 
+// Which boundary the pointer catches: the first within five pixels; right of it, the last of the
+// boundaries that follow within reach, so that columns of no or little width can be widened.
+struct BoundaryCase {
+    const char* name;
+    int16_t widths[3];
+    int16_t x;
+    int16_t col; // -1: no boundary
+    int16_t edge;
+};
+
+const BoundaryCase kBoundaries[] = {
+    {"OnIt", {70, 90, 60}, 70, 0, 70},
+    {"FivePixelsLeft", {70, 90, 60}, 65, 0, 70},
+    {"SixPixelsLeftIsOff", {70, 90, 60}, 64, -1, 0},
+    {"FivePixelsRight", {70, 90, 60}, 75, 0, 70},
+    {"SixPixelsRightIsOff", {70, 90, 60}, 76, -1, 0},
+    {"TheLastColumnsBoundary", {70, 90, 60}, 224, 2, 220},
+    {"PastTheLastColumn", {70, 90, 60}, 226, -1, 0},
+    {"LeftOfColumnsOfNoWidthTakesTheFirst", {70, 0, 3}, 70, 0, 70},
+    {"RightOfItTakesTheLastWithinReach", {70, 0, 3}, 71, 2, 73},
+    {"ReachIncludesSixPixelsOn", {70, 0, 7}, 71, 2, 77},
+    {"ReachEndsThere", {70, 0, 8}, 71, 1, 70},
+};
+
+class BoundaryTest : public ColumnBarTest, public testing::WithParamInterface<BoundaryCase> {};
+
+TEST_P(BoundaryTest, ThePointerArmsTheBoundaryWithinReach)
+{
+    const BoundaryCase& c = GetParam();
+    MakeGrid(20);
+    for (WPARAM col = 0; col < 3; ++col)
+        SendMessage(grid_, TBM_SETCOLWIDTH, col, c.widths[col]);
+    SendMessage(grid_, TBM_ENABLECOLRESIZE, 1, 0);
+    Mouse(WM_MOUSEMOVE, c.x);
+    const HEADREC& head = Heading(col_bar_);
+    if (c.col < 0) {
+        EXPECT_EQ(+head.nResizeState, 0);
+        EXPECT_NE(GetCapture(), col_bar_);
+        return;
+    }
+    EXPECT_EQ(+head.nResizeState, 1);
+    EXPECT_EQ(+head.nResizeCol, c.col);
+    EXPECT_EQ(+head.xResizeEdge, c.edge);
+    EXPECT_EQ(+head.cxResizeStart, c.widths[c.col]);
+    EXPECT_EQ(GetCapture(), col_bar_);
+    EXPECT_EQ(GetCursor(), LoadCursor(HINSTANCE{}, IDC_SIZEWE));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoundaryTest, testing::ValuesIn(kBoundaries), CaseName());
+
+TEST_F(ColumnBarTest, AnArmedBarKeepsItsColumnWhileThePointerStaysOnABoundary)
+{
+    MakeGrid(20);
+    SendMessage(grid_, TBM_SETCOLWIDTH, 1, 0);
+    SendMessage(grid_, TBM_ENABLECOLRESIZE, 1, 0);
+    Mouse(WM_MOUSEMOVE, kWidths[0]);
+    ASSERT_EQ(+Heading(col_bar_).nResizeCol, 0);
+    Mouse(WM_MOUSEMOVE, kWidths[0] + 3); // idle, this would arm column 1
+    EXPECT_EQ(+Heading(col_bar_).nResizeState, 1);
+    EXPECT_EQ(+Heading(col_bar_).nResizeCol, 0);
+    EXPECT_EQ(+Heading(col_bar_).xResizeEdge, kWidths[0]);
+}
+
+TEST_F(ColumnBarTest, TheReleaseGivesAFitLastColumnTableItsNewScrollRange)
+{
+    MakeGrid(20, 0, kVisibleRows * kRowHeight, WS_HSCROLL);
+    SendMessage(grid_, TBM_SETFITLASTCOL, 1, 0);
+    // Columns of 70, 90 and 250 in 300 pixels: the fit limit is column 2.
+    SendMessage(grid_, TBM_SETCOLWIDTH, 2, 250);
+    ASSERT_EQ(RangeOf(grid_, SB_HORZ), (BarRange{0, 2}));
+    SendMessage(grid_, TBM_ENABLECOLRESIZE, 1, 0);
+    desktop_.Pump();
+    const int16_t boundary = kWidths[0] + kWidths[1];
+    Mouse(WM_MOUSEMOVE, boundary);
+    Mouse(WM_LBUTTONDOWN, boundary);
+    Mouse(WM_MOUSEMOVE, boundary - 50); // column 1 at 40: columns 1 and 2 now fit
+    EXPECT_EQ(RangeOf(grid_, SB_HORZ), (BarRange{0, 2})) << "not during the drag";
+    EXPECT_FALSE(GetUpdateRect(grid_, nullptr, FALSE)) << "nor is the table repainted";
+    Mouse(WM_LBUTTONUP, boundary - 50);
+    EXPECT_EQ(Width(1), 40);
+    EXPECT_EQ(RangeOf(grid_, SB_HORZ), (BarRange{0, 1}));
+    EXPECT_TRUE(GetUpdateRect(grid_, nullptr, FALSE)) << "the table is repainted at the end";
+}
+
 TEST_F(ColumnBarTest, DraggingPastTheRightEdgeStopsAtTheLastPixelColumn)
 {
     MakeGrid(20);
