@@ -3,7 +3,6 @@
 #include "gr1620/headings/heading_test.h"
 
 #include "win16/gdi_trace.h"
-#include "win16/host.h"
 
 #include <utility>
 
@@ -422,14 +421,7 @@ TEST_F(ColumnBarTest, RequestsCarryTheBarsPresetsAndTheCurrentRowsLowWord)
         EXPECT_EQ(+b.nCol, c);
         EXPECT_EQ(+b.lRow, 0);
         EXPECT_EQ(+b.wData, 0x2345);
-        EXPECT_EQ(+b.lData, 4242);
-        EXPECT_EQ(+b.wAlign, TA_CENTER);
-        EXPECT_EQ(+b.wCellFlags, 0);
-        EXPECT_EQ(+b.fOwnerDrawn, 0);
-        EXPECT_TRUE(IsNullHandle(b.hBitmap));
-        EXPECT_FALSE(IsNullHandle(b.hdcCell));
-        EXPECT_EQ(COLORREF{b.rgbCellText}, RGB(1, 2, 3));
-        EXPECT_EQ(COLORREF{b.rgbCellBack}, kTeal);
+        ExpectHeadingPresets(b, RGB(1, 2, 3), kTeal, 4242);
         const auto right = static_cast<int16_t>(left + kWidths[c] - (c == 0 ? 0 : 1));
         EXPECT_TRUE(RECT{b.rcCell} == (RECT{left, 0, right, kBarHeight})) << "column " << c;
         left = static_cast<int16_t>(right + 1);
@@ -468,10 +460,7 @@ TEST_P(ColumnTextTest, TheTextIsPlacedByTheAnswersAlignment)
     const ColumnTextCase& c = GetParam();
     MakeGrid(20);
     SendMessage(col_bar_, TBM_SETVERTLINES, c.vert_lines, 0);
-    const std::vector<COLORREF> pixels(static_cast<size_t>(c.bitmap_width) * 8, RGB(255, 0, 0));
-    const HBITMAP bitmap =
-        c.bitmap_width ? win16::gdi::CreateBitmapFromPixels(c.bitmap_width, 8, pixels.data())
-                       : HBITMAP{};
+    const HBITMAP bitmap = RedBitmap(c.bitmap_width);
     answer_ = [&c, bitmap](const Received& r, TBNOTIFY& nb) {
         if (r.block.nCol != c.col)
             return;

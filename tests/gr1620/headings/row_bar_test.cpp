@@ -1,8 +1,6 @@
 // The row-heading bar: row for row with the table, its two repaint forms, and its clicks.
 #include "gr1620/headings/heading_test.h"
 
-#include "win16/host.h"
-
 namespace grid_tests {
 namespace {
 
@@ -128,14 +126,7 @@ TEST_F(RowBarTest, RequestsCarryTheBarsPresetsAndAMovedRectangleIsIgnored)
         EXPECT_EQ(+b.lRow, i);
         EXPECT_EQ(+b.wData, 1);
         EXPECT_EQ(+b.nCol, 42);
-        EXPECT_EQ(+b.lData, 4242);
-        EXPECT_EQ(+b.wAlign, TA_CENTER);
-        EXPECT_EQ(+b.wCellFlags, 0);
-        EXPECT_EQ(+b.fOwnerDrawn, 0);
-        EXPECT_TRUE(IsNullHandle(b.hBitmap));
-        EXPECT_FALSE(IsNullHandle(b.hdcCell));
-        EXPECT_EQ(COLORREF{b.rgbCellText}, RGB(1, 2, 3));
-        EXPECT_EQ(COLORREF{b.rgbCellBack}, kTeal);
+        ExpectHeadingPresets(b, RGB(1, 2, 3), kTeal, 4242);
         EXPECT_TRUE(RECT{b.rcCell} == (RECT{0, static_cast<int16_t>(i * kRowHeight), kLeft,
                                             static_cast<int16_t>((i + 1) * kRowHeight)}))
             << "row " << i;
@@ -180,10 +171,7 @@ TEST_P(RowTextTest, TheTextIsPlacedByTheAnswersAlignment)
     const RowTextCase& c = GetParam();
     MakeGrid(20);
     SendMessage(row_bar_, TBM_SETFRAMEDEPTH, static_cast<WPARAM>(c.depth), 0);
-    const std::vector<COLORREF> pixels(static_cast<size_t>(c.bitmap_width) * 8, RGB(255, 0, 0));
-    const HBITMAP bitmap =
-        c.bitmap_width ? win16::gdi::CreateBitmapFromPixels(c.bitmap_width, 8, pixels.data())
-                       : HBITMAP{};
+    const HBITMAP bitmap = RedBitmap(c.bitmap_width);
     answer_ = [&c, bitmap](const Received&, TBNOTIFY& nb) {
         nb.wAlign = c.align;
         nb.hBitmap = bitmap;
