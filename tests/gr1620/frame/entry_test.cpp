@@ -159,15 +159,25 @@ TEST_F(EntryTest, MessagesBeforeWmNcCreateFindNoRecordAndGoToDefWindowProc)
     DestroyWindow(grid);
 }
 
+// A grid of 10 rows and 3 columns, painted, with no notification recorded yet.
+class PaintedGridTest : public GridTest {
+protected:
+    HWND CreatePaintedGrid()
+    {
+        const HWND grid = CreateGrid();
+        SendMessage(grid, TBM_SETCOLCOUNT, 3, 0);
+        SendMessage(grid, TBM_SETROWCOUNT, 0, 10);
+        desktop_.Pump();
+        received_.clear();
+        return grid;
+    }
+};
+
 // What the table leaves to DefWindowProc gets its answers: the class cursor for WM_SETCURSOR, 0
 // for WM_ERASEBKGND (the class has no brush), and nothing at all for a right double click.
-TEST_F(EntryTest, TheMessagesLeftToDefWindowProcGetItsAnswers)
+TEST_F(PaintedGridTest, TheMessagesLeftToDefWindowProcGetItsAnswers)
 {
-    const HWND grid = CreateGrid();
-    SendMessage(grid, TBM_SETCOLCOUNT, 3, 0);
-    SendMessage(grid, TBM_SETROWCOUNT, 0, 10);
-    desktop_.Pump();
-    received_.clear();
+    const HWND grid = CreatePaintedGrid();
 
     SetCursor(LoadCursor(HINSTANCE{}, IDC_CROSS));
     EXPECT_EQ(
@@ -200,15 +210,12 @@ const UnlistedCase kUnlisted[] = {
     {"Plus199", gr1620::kWmUser + 199}, {"Plus203", gr1620::kWmUser + 203},
 };
 
-class UnlistedNumberTest : public GridTest, public testing::WithParamInterface<UnlistedCase> {};
+class UnlistedNumberTest : public PaintedGridTest,
+                           public testing::WithParamInterface<UnlistedCase> {};
 
 TEST_P(UnlistedNumberTest, GoesToDefWindowProc)
 {
-    const HWND grid = CreateGrid();
-    SendMessage(grid, TBM_SETCOLCOUNT, 3, 0);
-    SendMessage(grid, TBM_SETROWCOUNT, 0, 10);
-    desktop_.Pump();
-    received_.clear();
+    const HWND grid = CreatePaintedGrid();
     const TABLEREC before = Record(grid);
 
     EXPECT_EQ(SendMessage(grid, GetParam().msg, 2, 5), 0);
