@@ -242,6 +242,33 @@ TEST_F(LifecycleTest, NothingIsLeftAfterTheGridIsDestroyed)
     EXPECT_EQ(harness::Resources::Now(), before) << "blocks, GDI objects and DCs";
 }
 
+// WM_DESTROY lets go of the two pens the grid made, and of nothing else: the record, the line
+// pens and the font are still there until WM_NCDESTROY, which deletes no pen twice.
+TEST_F(LifecycleTest, WmDestroyDeletesOnlyTheGridsOwnPens)
+{
+    const harness::Resources before = harness::Resources::Now();
+    const HWND grid = CreateGrid();
+    TABLEREC& rec = Record(grid);
+    const HPEN shadow = rec.hpenShadow;
+    const HPEN light = rec.hpenLight;
+    const HPEN line = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+    SendMessage(grid, TBM_SETLINEPEN, 0, HandleToWord(line));
+    const uint32_t blocks = win16::GlobalLiveBlocks();
+
+    EXPECT_EQ(SendMessage(grid, WM_DESTROY, 0, 0), 0);
+    LOGPEN pen{};
+    EXPECT_EQ(GetObject(shadow, sizeof pen, &pen), 0) << "the shadow pen is deleted";
+    EXPECT_EQ(GetObject(light, sizeof pen, &pen), 0) << "the light pen is deleted";
+    EXPECT_EQ(GetObject(line, sizeof pen, &pen), sizeof pen) << "the line pen is the application's";
+    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks) << "the blocks stay until WM_NCDESTROY";
+    EXPECT_EQ(RecordAddress(grid).Address(), AsDword(GetWindowLong(grid, 4)));
+
+    DestroyWindow(grid);
+    EXPECT_EQ(GetObject(line, sizeof pen, &pen), sizeof pen);
+    DeleteObject(line);
+    EXPECT_EQ(harness::Resources::Now(), before);
+}
+
 TEST_F(LifecycleTest, GridsDestroyedWithTheirParentLeaveNothing)
 {
     const harness::Resources before = harness::Resources::Now();
