@@ -374,6 +374,43 @@ TEST_F(RowMoverTest, AParentThatDestroysTheGridEndsTheMove)
     EXPECT_FALSE(IsWindow(grid_));
 }
 
+// The vertical bar itself, clicked and dragged: its arrows move the view a row, its shaft a page,
+// its thumb the view once released (a hundredth of the way for a thousand rows), and the thumb
+// then shows where the view is.
+TEST_F(RowMoverTest, TheVerticalBarMovesTheViewWhenClickedAndDragged)
+{
+    MakeGrid(1000);
+    ShowRows(0, 0);
+    RECT client{};
+    GetClientRect(grid_, &client);
+    const auto bar = [&](int16_t y) {
+        POINT pt{static_cast<int16_t>(client.right + 8), y};
+        ClientToScreen(grid_, &pt);
+        return pt;
+    };
+    const POINT down_arrow = bar(static_cast<int16_t>(client.bottom - 8));
+    const POINT up_arrow = bar(8);
+
+    desktop_.Click(down_arrow);
+    EXPECT_EQ(+rec_->lTopRow, 1);
+    EXPECT_EQ(+rec_->lCurRow, 0) << "the view moves alone";
+    desktop_.Click(up_arrow);
+    EXPECT_EQ(+rec_->lTopRow, 0);
+    EXPECT_TRUE(SentSoFar().empty());
+
+    desktop_.Click(bar(static_cast<int16_t>(client.bottom - 30)));
+    EXPECT_EQ(+rec_->lTopRow, kVisibleRows) << "a click in the shaft is a page";
+
+    SendMessage(grid_, WM_VSCROLL, SB_THUMBPOSITION, 0);
+    ASSERT_EQ(+rec_->lTopRow, 0);
+    ASSERT_EQ(GetScrollPos(grid_, SB_VERT), 0);
+    desktop_.Drag(bar(25), bar(static_cast<int16_t>(client.bottom - 18)));
+    EXPECT_EQ(+rec_->lTopRow, 990) << "released at the end of the shaft: the last page";
+    EXPECT_EQ(GetScrollPos(grid_, SB_VERT), 99);
+    EXPECT_TRUE(SentSoFar().empty());
+    EXPECT_EQ(+rec_->lCurRow, 0);
+}
+
 TEST_F(RowMoverTest, AGridWithoutRowsIgnoresItsScrollBar)
 {
     MakeGrid(0);
