@@ -216,6 +216,35 @@ TEST_F(MouseTest, APressOnAnotherCellReportsItThenRepaintsTheTwoRows)
     EXPECT_EQ(+rec_->nPaintedCurCol, 1);
 }
 
+// A press that makes another cell current places both thumbs for the view it finds (an
+// application may have moved the view by writing the record); one on the current cell does not.
+TEST_F(MouseTest, APressOnAnotherCellPlacesBothThumbs)
+{
+    MakeGrid(1000, {50, 60, 70}, 200, 100, kChildGrid | WS_VSCROLL | WS_HSCROLL);
+    ASSERT_GT(+rec_->lMaxTopRow, 900);
+    rec_->lTopRow = 500; // 500 / lMaxTopRow x 100 - 1 is position 49
+    rec_->lPaintedTopRow = 500;
+    rec_->lCurRow = 500;
+    rec_->lPaintedCurRow = 500;
+    rec_->nLeftCol = 1;
+    rec_->nPaintedLeftCol = 1;
+    rec_->nCurCol = 1;
+    rec_->nPaintedCurCol = 1;
+    SetScrollPos(grid_, SB_VERT, 0, FALSE);
+    SetScrollPos(grid_, SB_HORZ, 0, FALSE);
+
+    desktop_.Press(At(10, 5));
+    EXPECT_EQ(GetScrollPos(grid_, SB_VERT), 0) << "the current cell: nothing placed";
+    EXPECT_EQ(GetScrollPos(grid_, SB_HORZ), 0);
+    desktop_.Release(At(10, 5));
+
+    desktop_.Press(At(10, 40));
+    EXPECT_EQ(+rec_->lCurRow, 502);
+    EXPECT_EQ(GetScrollPos(grid_, SB_VERT), 49);
+    EXPECT_EQ(GetScrollPos(grid_, SB_HORZ), 1);
+    desktop_.Release(At(10, 40));
+}
+
 TEST_F(MouseTest, TheReleaseReportsTheCellUnderTheMouseNotTheCurrentOne)
 {
     MakeGrid(10);
@@ -255,6 +284,18 @@ TEST_F(MouseTest, TheRightButtonSelectsLikeTheLeftWithoutCapture)
     desktop_.Release(At(120, 40), harness::Button::Right);
     EXPECT_THAT(MouseSoFar(),
                 ElementsAre(MouseSent{TBN_RBUTTON, 2, 2, 1}, MouseSent{TBN_RBUTTON, 2, 2, 0}));
+}
+
+TEST_F(MouseTest, TheRightButtonOnTheCurrentCellReportsItAndPaintsNothing)
+{
+    MakeGrid(10);
+    desktop_.Press(At(10, 5), harness::Button::Right);
+    EXPECT_THAT(MouseSoFar(), ElementsAre(MouseSent{TBN_RBUTTON, 0, 0, 1}))
+        << "the right button has no click on the current cell of its own";
+    EXPECT_TRUE(ReceivedOf(TBN_GETCELL).empty());
+    desktop_.Release(At(10, 5), harness::Button::Right);
+    EXPECT_THAT(MouseSoFar(),
+                ElementsAre(MouseSent{TBN_RBUTTON, 0, 0, 1}, MouseSent{TBN_RBUTTON, 0, 0, 0}));
 }
 
 TEST_F(MouseTest, TheRightButtonBesideTheCellsSendsNothingUntilTheRelease)
