@@ -34,6 +34,16 @@ void SetSelectorBase(WORD selector, void* base, uint32_t size);
 // Kills the selector: later accesses through it fault.
 void FreeSelector(WORD selector);
 
+// A block of more than 64 KB takes consecutive selectors, 8 apart: each maps the next 64 KB and
+// the last the rest, so selector + 8 reaches offset 65,536 of the block (what a huge pointer's
+// increment does). For 64 KB or less these are the single-selector calls. AllocHugeSelectors
+// answers the first selector, or 0 when the table has no run of free selectors that long.
+WORD AllocHugeSelectors(void* base, uint32_t size, const char* owner);
+// A new base and size for a block's selectors; false, with nothing changed, when the block
+// grows into more selectors than are free after its own.
+bool SetHugeSelectorsBase(WORD first, uint32_t old_size, void* base, uint32_t size);
+void FreeHugeSelectors(WORD first, uint32_t size);
+
 // The host address of `length` bytes at `far`, checked; faults otherwise.
 void* ResolveFar(DWORD far, uint32_t length, const char* what);
 // Whether `length` bytes at `far` could be accessed, without faulting.

@@ -10,8 +10,10 @@
 #include <type_traits>
 
 // ---------------------------------------------------------------------------------------------
-// Global heap. Each block has a selector of its own; its handle carries the same value. Blocks
-// are at most 64 KB; a larger request answers 0.
+// Global heap. Each block has a selector of its own; its handle carries the same value. A block
+// of more than 64 KB has consecutive selectors, 8 apart, each for the next 64 KB (the far
+// pointer GlobalLock answers reaches the first 64 KB). Blocks are at most 16 MB less 64 KB; a
+// larger request answers 0.
 
 constexpr UINT GMEM_FIXED = 0x0000;
 constexpr UINT GMEM_MOVEABLE = 0x0002;
@@ -26,7 +28,9 @@ constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
 constexpr UINT GPTR = GMEM_FIXED | GMEM_ZEROINIT;
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);
-// Resizes a block; its handle and selector stay, its host memory may move. 0 on failure.
+// Resizes a block; its handle and selector stay, its host memory may move. 0 on failure. A
+// block that grows into more selectors than are free after its own moves to a new run of
+// selectors and answers its new handle when it is unlocked, and fails while it is locked.
 HGLOBAL GlobalReAlloc(HGLOBAL h, DWORD bytes, UINT flags);
 // Far pointer to byte 0 of the block (null for an invalid handle); counts a lock of a moveable
 // block. A count that reaches 65,535 stays there: the block is locked for good.

@@ -698,7 +698,11 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPA
 // Messages
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// FALSE for a window that does not exist and when the task's queue is full.
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Replaces the task's queue with an empty one of `size` messages (1 to 120); FALSE, with the
+// queue unchanged, for any other size. A task starts with room for 120.
+BOOL SetMessageQueue(int16_t size);
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last);
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT flags);
 BOOL TranslateMessage(const MSG* msg);

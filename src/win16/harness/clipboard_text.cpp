@@ -3,6 +3,7 @@
 
 #include "win16/kernel.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace harness {
@@ -16,7 +17,7 @@ std::optional<std::string> ClipboardText()
     const LPVOID data = GlobalLock(block);
     if (!data.IsNull()) {
         // A block need not end in a zero: the text ends with the block at the latest.
-        const DWORD size = GlobalSize(block);
+        const DWORD size = std::min<DWORD>(GlobalSize(block), win16::kMaxSegmentSize);
         const auto* chars = static_cast<const char*>(data.Get(size, "clipboard text"));
         text.emplace(chars, strnlen(chars, size));
         GlobalUnlock(block);

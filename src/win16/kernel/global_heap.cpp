@@ -1,7 +1,8 @@
-// The global heap: blocks of up to 64 KB, each with a selector of its own.
+// The global heap: blocks of up to 64 KB, each with a selector of its own, and larger blocks
+// with a run of consecutive selectors, one for each 64 KB.
 //
-// A block's handle carries the value of its selector, so GlobalLock is a lookup and the far
-// pointer it returns is selector:0. Blocks never move while a far pointer is in use: a far
+// A block's handle carries the value of its (first) selector, so GlobalLock is a lookup and the
+// far pointer it returns is selector:0. Blocks never move while a far pointer is in use: a far
 // pointer goes through the selector table, so when GlobalReAlloc moves a block's host memory the
 // selector is simply given the new base.
 #include "win16/host.h"
@@ -19,6 +20,9 @@ namespace {
 // A lock count that reached its ceiling no longer knows how many locks are outstanding, so it
 // stays there: the block is locked for good, as Windows keeps a block whose count overflowed.
 constexpr uint16_t kMaxLockCount = 0xFFFF;
+
+// The largest block of 386 enhanced mode: 16 MB less 64 KB.
+constexpr DWORD kMaxBlockSize = 0xFF0000;
 
 struct Block {
     std::unique_ptr<uint8_t[]> memory;
@@ -78,13 +82,13 @@ using namespace win16;
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes)
 {
-    if (bytes > kMaxSegmentSize)
+    if (bytes > kMaxBlockSize)
         return HGLOBAL{};
     Block block;
     block.memory = NewMemory(bytes, flags & GMEM_ZEROINIT);
     block.size = bytes;
     block.flags = flags;
-    const WORD selector = AllocSelector(block.memory.get(), bytes ? bytes : 1, "global block");
+    const WORD selector = AllocHugeSelectors(block.memory.get(), bytes ? bytes : 1, "global block");
     if (!selector)
         return HGLOBAL{};
     Heap().bytes += bytes;
@@ -92,24 +96,40 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes)
     return WordToHandle<HGLOBAL>(selector);
 }
 
+// A block that grows past its selectors takes the ones after them. When another block has
+// those, an unlocked block moves to a new run and answers its new handle; a locked one, whose
+// far pointers are in use, fails the call and stays as it was.
 HGLOBAL GlobalReAlloc(HGLOBAL h, DWORD bytes, UINT flags)
 {
     Block* b = Find(h);
-    if (!b || bytes > kMaxSegmentSize)
+    if (!b || bytes > kMaxBlockSize)
         return HGLOBAL{};
     if (flags & GMEM_MODIFY) {
         b->flags = (b->flags & ~GMEM_DISCARDABLE) | (flags & GMEM_DISCARDABLE);
         return h;
     }
     auto memory = NewMemory(bytes, false);
+    const uint32_t old_backing = b->size ? b->size : 1;
+    const uint32_t new_backing = bytes ? bytes : 1;
+    WORD selector = HandleToWord(h);
+    if (!SetHugeSelectorsBase(selector, old_backing, memory.get(), new_backing)) {
+        if (b->locks > 0)
+            return HGLOBAL{};
+        selector = AllocHugeSelectors(memory.get(), new_backing, "global block");
+        if (!selector)
+            return HGLOBAL{};
+        FreeHugeSelectors(HandleToWord(h), old_backing);
+        auto node = Heap().blocks.extract(HandleToWord(h));
+        node.key() = selector;
+        b = &Heap().blocks.insert(std::move(node)).position->second;
+    }
     std::memcpy(memory.get(), b->memory.get(), std::min(b->size, bytes));
     if ((flags & GMEM_ZEROINIT) && bytes > b->size)
         std::memset(memory.get() + b->size, 0, bytes - b->size);
     Heap().bytes = Heap().bytes - b->size + bytes;
     b->memory = std::move(memory);
     b->size = bytes;
-    SetSelectorBase(HandleToWord(h), b->memory.get(), bytes ? bytes : 1);
-    return h;
+    return WordToHandle<HGLOBAL>(selector);
 }
 
 LPVOID GlobalLock(HGLOBAL h)
@@ -145,7 +165,7 @@ HGLOBAL GlobalFree(HGLOBAL h)
         ReportApplicationError("GlobalFree(%04X): the handle names no block", HandleToWord(h));
         return h;
     }
-    FreeSelector(HandleToWord(h));
+    FreeHugeSelectors(HandleToWord(h), it->second.size ? it->second.size : 1);
     Heap().bytes -= it->second.size;
     blocks.erase(it);
     return HGLOBAL{};

@@ -2,6 +2,7 @@
 #include "win16/far.h"
 #include "win16/kernel/diagnostics.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -65,6 +66,61 @@ bool InBounds(const Descriptor& d, WORD offset, uint32_t length)
 
 } // namespace
 
+namespace {
+
+uint32_t SelectorsFor(uint32_t size)
+{
+    return size <= kMaxSegmentSize ? 1 : (size + kMaxSegmentSize - 1) / kMaxSegmentSize;
+}
+
+// Points the descriptor at index at the part of a block of `size` bytes at `base` that the
+// tile'th selector of the block maps.
+void MapTile(uint16_t index, uint8_t* base, uint32_t size, uint32_t tile, const char* owner)
+{
+    SelectorTable& t = Table();
+    const uint32_t start = tile * kMaxSegmentSize;
+    t.descriptors[index] = {base + start, std::min(size - start, kMaxSegmentSize), owner};
+    t.by_base[reinterpret_cast<uintptr_t>(base + start)] = index;
+}
+
+void Unmap(uint16_t index)
+{
+    SelectorTable& t = Table();
+    t.by_base.erase(reinterpret_cast<uintptr_t>(t.descriptors[index].base));
+    t.descriptors[index] = {};
+    t.free_indexes.push_back(index);
+    --t.live;
+}
+
+bool IsFreeIndex(uint32_t index)
+{
+    return index >= kFirstIndex && index < kSelectorCount && Table().descriptors[index].size == 0;
+}
+
+// Takes index off the free queue (it is free).
+void Claim(uint16_t index)
+{
+    SelectorTable& t = Table();
+    t.free_indexes.erase(std::find(t.free_indexes.begin(), t.free_indexes.end(), index));
+    ++t.live;
+}
+
+// The first of `count` consecutive free indexes, searched from the top of the table, where
+// selectors are the least likely to have been used and freed (a stale far pointer keeps
+// faulting); 0 when there is no such run.
+uint16_t FreeRun(uint32_t count)
+{
+    uint32_t run = 0;
+    for (uint32_t index = kSelectorCount - 1; index >= kFirstIndex; --index) {
+        run = IsFreeIndex(index) ? run + 1 : 0;
+        if (run == count)
+            return static_cast<uint16_t>(index);
+    }
+    return 0;
+}
+
+} // namespace
+
 WORD AllocSelector(void* base, uint32_t size, const char* owner)
 {
     SelectorTable& t = Table();
@@ -72,34 +128,74 @@ WORD AllocSelector(void* base, uint32_t size, const char* owner)
         return 0;
     const uint16_t index = t.free_indexes.front();
     t.free_indexes.pop_front();
-    t.descriptors[index] = {static_cast<uint8_t*>(base), size, owner};
-    t.by_base[reinterpret_cast<uintptr_t>(base)] = index;
     ++t.live;
+    MapTile(index, static_cast<uint8_t*>(base), size, 0, owner);
     return SelectorFromIndex(index);
+}
+
+WORD AllocHugeSelectors(void* base, uint32_t size, const char* owner)
+{
+    if (size <= kMaxSegmentSize)
+        return AllocSelector(base, size, owner);
+    const uint32_t count = SelectorsFor(size);
+    const uint16_t first = FreeRun(count);
+    if (!first)
+        return 0;
+    for (uint32_t tile = 0; tile < count; ++tile) {
+        Claim(static_cast<uint16_t>(first + tile));
+        MapTile(static_cast<uint16_t>(first + tile), static_cast<uint8_t*>(base), size, tile,
+                owner);
+    }
+    return SelectorFromIndex(first);
 }
 
 void SetSelectorBase(WORD selector, void* base, uint32_t size)
 {
-    SelectorTable& t = Table();
     WIN16_CHECK(Lookup(selector) && size != 0 && size <= kMaxSegmentSize,
                 "SetSelectorBase on selector %04X (size %u)", selector, size);
-    Descriptor& d = t.descriptors[IndexFromSelector(selector)];
-    t.by_base.erase(reinterpret_cast<uintptr_t>(d.base));
-    d.base = static_cast<uint8_t*>(base);
-    d.size = size;
-    t.by_base[reinterpret_cast<uintptr_t>(base)] = IndexFromSelector(selector);
+    const uint16_t index = IndexFromSelector(selector);
+    SelectorTable& t = Table();
+    const char* owner = t.descriptors[index].owner;
+    t.by_base.erase(reinterpret_cast<uintptr_t>(t.descriptors[index].base));
+    MapTile(index, static_cast<uint8_t*>(base), size, 0, owner);
+}
+
+bool SetHugeSelectorsBase(WORD first, uint32_t old_size, void* base, uint32_t size)
+{
+    WIN16_CHECK(Lookup(first) && size != 0, "SetHugeSelectorsBase on selector %04X (size %u)",
+                first, size);
+    const uint16_t index = IndexFromSelector(first);
+    const uint32_t had = SelectorsFor(old_size);
+    const uint32_t needs = SelectorsFor(size);
+    for (uint32_t tile = had; tile < needs; ++tile) {
+        if (!IsFreeIndex(index + tile))
+            return false;
+    }
+    SelectorTable& t = Table();
+    const char* owner = t.descriptors[index].owner;
+    for (uint32_t tile = needs; tile < had; ++tile)
+        Unmap(static_cast<uint16_t>(index + tile));
+    for (uint32_t tile = 0; tile < needs; ++tile) {
+        const auto at = static_cast<uint16_t>(index + tile);
+        if (tile < had)
+            t.by_base.erase(reinterpret_cast<uintptr_t>(t.descriptors[at].base));
+        else
+            Claim(at);
+        MapTile(at, static_cast<uint8_t*>(base), size, tile, owner);
+    }
+    return true;
 }
 
 void FreeSelector(WORD selector)
 {
-    SelectorTable& t = Table();
-    if (!Lookup(selector))
-        return;
-    const uint16_t index = IndexFromSelector(selector);
-    t.by_base.erase(reinterpret_cast<uintptr_t>(t.descriptors[index].base));
-    t.descriptors[index] = {};
-    t.free_indexes.push_back(index);
-    --t.live;
+    if (Lookup(selector))
+        Unmap(IndexFromSelector(selector));
+}
+
+void FreeHugeSelectors(WORD first, uint32_t size)
+{
+    for (uint32_t tile = 0; tile < SelectorsFor(size); ++tile)
+        FreeSelector(static_cast<WORD>(first + tile * 8));
 }
 
 void GeneralProtectionFault(DWORD far, uint32_t length, const char* what)

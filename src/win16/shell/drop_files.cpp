@@ -27,7 +27,8 @@ struct Drop {
 std::optional<Drop> ReadDrop(HDROP handle, UINT wanted)
 {
     const HGLOBAL block = HandleCast<HGLOBAL>(handle);
-    const DWORD size = GlobalSize(block);
+    // Offsets in the block are words: it is read through its first selector.
+    const DWORD size = std::min<DWORD>(GlobalSize(block), win16::kMaxSegmentSize);
     if (size < sizeof(DropHeader))
         return std::nullopt;
     const LPVOID far = GlobalLock(block);

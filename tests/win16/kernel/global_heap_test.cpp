@@ -108,14 +108,101 @@ TEST_P(GlobalUnlockTest, AnswersWhetherTheBlockIsStillLocked)
 INSTANTIATE_TEST_SUITE_P(Blocks, GlobalUnlockTest, testing::ValuesIn(kUnlockCases),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
-TEST_F(GlobalHeapTest, SizesAboveSixtyFourKilobytesAreRefused)
+// The selector that maps byte `offset` of a block, as a huge pointer's increment steps to it.
+DWORD HugeFar(HGLOBAL h, DWORD offset)
 {
-    EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, 0x10001), HGLOBAL{});
+    return win16::MakeFar(static_cast<WORD>(HandleToWord(h) + (offset >> 16) * 8),
+                          static_cast<WORD>(offset & 0xFFFF));
+}
+
+TEST_F(GlobalHeapTest, BlockOfSixtyFourKilobytesHasOneSelector)
+{
     HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 0x10000);
     ASSERT_NE(h, HGLOBAL{});
     FarPtr<uint8_t> p(GlobalLock(h).Address());
     EXPECT_TRUE(p.IsValid(0x10000));
+    EXPECT_FALSE(win16::IsValidFar(HugeFar(h, 0x10000), 1)) << "no selector beyond the block";
+    GlobalUnlock(h);
     GlobalFree(h);
+}
+
+TEST_F(GlobalHeapTest, LargerBlockHasConsecutiveSelectorsEightApartOverOneMemory)
+{
+    constexpr DWORD kSize = 0x20000 + 100;
+    HGLOBAL h = GlobalAlloc(GHND, kSize);
+    ASSERT_NE(h, HGLOBAL{});
+    EXPECT_EQ(GlobalSize(h), kSize);
+    EXPECT_EQ(win16::GlobalLiveBytes(), bytes_before + kSize);
+    EXPECT_FALSE(GlobalLock(h).IsNull());
+    EXPECT_TRUE(win16::IsValidFar(HugeFar(h, 0), 0x10000));
+    EXPECT_TRUE(win16::IsValidFar(HugeFar(h, 0x10000), 0x10000));
+    EXPECT_TRUE(win16::IsValidFar(HugeFar(h, 0x20000), 100));
+    EXPECT_FALSE(win16::IsValidFar(HugeFar(h, 0x20000), 101)) << "the last selector ends there";
+    const auto* last_of_first =
+        static_cast<uint8_t*>(win16::ResolveFar(HugeFar(h, 0xFFFF), 1, "t"));
+    const auto* first_of_second =
+        static_cast<uint8_t*>(win16::ResolveFar(HugeFar(h, 0x10000), 1, "t"));
+    EXPECT_EQ(last_of_first + 1, first_of_second) << "one block of memory";
+    EXPECT_EQ(win16::FarFromHost(first_of_second, 1, "t"), HugeFar(h, 0x10000));
+    GlobalUnlock(h);
+    EXPECT_EQ(GlobalFree(h), HGLOBAL{});
+    for (DWORD offset : {DWORD{0}, DWORD{0x10000}, DWORD{0x20000}})
+        EXPECT_FALSE(win16::IsValidFar(HugeFar(h, offset), 1)) << "offset " << offset;
+}
+
+TEST_F(GlobalHeapTest, SizesBeyondTheLargestBlockAreRefused)
+{
+    EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, 0xFF0001), HGLOBAL{});
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 0x100);
+    EXPECT_EQ(GlobalReAlloc(h, 0xFF0001, GMEM_MOVEABLE), HGLOBAL{});
+    EXPECT_EQ(GlobalSize(h), 0x100u);
+    GlobalFree(h);
+}
+
+TEST_F(GlobalHeapTest, ReAllocAcrossSixtyFourKilobytesAddsAndDropsSelectors)
+{
+    HGLOBAL h = GlobalAlloc(GHND, 0x8000);
+    ASSERT_NE(h, HGLOBAL{});
+    *static_cast<uint8_t*>(win16::ResolveFar(HugeFar(h, 0x7FFF), 1, "t")) = 0x5A;
+    h = GlobalReAlloc(h, 0x30000, GMEM_MOVEABLE | GMEM_ZEROINIT);
+    ASSERT_NE(h, HGLOBAL{});
+    EXPECT_EQ(GlobalSize(h), 0x30000u);
+    EXPECT_EQ(*static_cast<uint8_t*>(win16::ResolveFar(HugeFar(h, 0x7FFF), 1, "t")), 0x5A);
+    EXPECT_EQ(*static_cast<uint8_t*>(win16::ResolveFar(HugeFar(h, 0x2FFFF), 1, "t")), 0);
+    ASSERT_EQ(GlobalReAlloc(h, 0x800, GMEM_MOVEABLE), h) << "shrinking keeps the first selector";
+    EXPECT_TRUE(win16::IsValidFar(HugeFar(h, 0), 0x800));
+    EXPECT_FALSE(win16::IsValidFar(HugeFar(h, 0x10000), 1)) << "its second selector went";
+    EXPECT_FALSE(win16::IsValidFar(HugeFar(h, 0x20000), 1));
+    EXPECT_EQ(win16::GlobalLiveBytes(), bytes_before + 0x800);
+    GlobalFree(h);
+}
+
+// Runs are taken from the top of the table down, so the second block's selectors end where the
+// first block's begin: the second cannot grow in place.
+TEST_F(GlobalHeapTest, BlockThatCannotGrowInPlaceMovesUnlessItIsLocked)
+{
+    HGLOBAL above = GlobalAlloc(GHND, 0x20000);
+    HGLOBAL below = GlobalAlloc(GHND, 0x20000);
+    ASSERT_EQ(HandleToWord(below) + 16, HandleToWord(above)) << "runs are taken top down";
+    *static_cast<uint8_t*>(win16::ResolveFar(HugeFar(below, 0x1FFFF), 1, "t")) = 7;
+
+    ASSERT_FALSE(GlobalLock(below).IsNull());
+    EXPECT_EQ(GlobalReAlloc(below, 0x20001, GMEM_MOVEABLE), HGLOBAL{});
+    EXPECT_EQ(GlobalSize(below), 0x20000u) << "a locked block stays where it is";
+    EXPECT_EQ(*static_cast<uint8_t*>(win16::ResolveFar(HugeFar(below, 0x1FFFF), 1, "t")), 7);
+    GlobalUnlock(below);
+
+    const HGLOBAL moved = GlobalReAlloc(below, 0x20001, GMEM_MOVEABLE);
+    ASSERT_NE(moved, HGLOBAL{});
+    EXPECT_NE(moved, below);
+    EXPECT_EQ(GlobalSize(below), 0u) << "the old handle names no block";
+    EXPECT_FALSE(win16::IsValidFar(HugeFar(below, 0), 1));
+    EXPECT_EQ(GlobalSize(moved), 0x20001u);
+    EXPECT_EQ(*static_cast<uint8_t*>(win16::ResolveFar(HugeFar(moved, 0x1FFFF), 1, "t")), 7);
+    EXPECT_TRUE(win16::IsValidFar(HugeFar(moved, 0x20000), 1));
+    EXPECT_TRUE(win16::IsValidFar(HugeFar(above, 0), 0x10000)) << "the other block is untouched";
+    GlobalFree(moved);
+    GlobalFree(above);
 }
 
 TEST_F(GlobalHeapTest, InvalidHandlesAreAnsweredWithoutACrash)

@@ -1,5 +1,5 @@
-// PostMessage, GetMessage, PeekMessage, DispatchMessage, PostQuitMessage and the message
-// time and position.
+// PostMessage, GetMessage, PeekMessage, DispatchMessage, PostQuitMessage, SetMessageQueue and the
+// message time and position.
 //
 // Each look at the queue first shows a display what was painted and takes what the device asks
 // (desktop/display_sync.h). A poll that finds nothing yields: it tells the backend, which lets
@@ -27,11 +27,13 @@
 namespace win16::user {
 namespace {
 
-// Windows 3.1 queues held 8 messages unless SetMessageQueue asked for up to 120.
-constexpr std::size_t kPostedLimit = 120;
+// Windows 3.1 queues held 8 messages unless SetMessageQueue asked for up to 120; a task starts
+// with the largest, so that nothing posted in a burst is lost before SetMessageQueue is called.
+constexpr int16_t kLargestQueue = 120;
 
 struct AppQueue {
     std::deque<MSG> posted;
+    std::size_t capacity = kLargestQueue;
     std::optional<int16_t> quit;
     DWORD last_pos = 0;
     LONG last_time = 0;
@@ -142,15 +144,20 @@ void PostNext(const MSG& msg)
 }
 
 // A drop on its way to a window that goes is freed: nobody else will finish it.
-void FlushPostedMessages(HWND root)
+template <class Pred> void DiscardPosted(Pred discard)
 {
     std::erase_if(Queue().posted, [&](const MSG& m) {
-        if (!IsSelfOrDescendant(root, m.hwnd))
+        if (!discard(m))
             return false;
         if (m.message == WM_DROPFILES)
             DragFinish(WordToHandle<HDROP>(m.wParam));
         return true;
     });
+}
+
+void FlushPostedMessages(HWND root)
+{
+    DiscardPosted([root](const MSG& m) { return IsSelfOrDescendant(root, m.hwnd); });
 }
 
 void ResetQueue()
@@ -167,7 +174,7 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (!IsNullHandle(hwnd) && !IsWindow(hwnd))
         return FALSE;
     auto& posted = Queue().posted;
-    if (posted.size() >= kPostedLimit)
+    if (posted.size() >= Queue().capacity)
         return FALSE;
     posted.push_back(MakeMessage(hwnd, message, wParam, lParam));
     return TRUE;
@@ -207,6 +214,16 @@ LRESULT DispatchMessage(const MSG* msg)
         }
     }
     return DeliverMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+// The task's queue is replaced by an empty one of the new size: what was posted is lost.
+BOOL SetMessageQueue(int16_t size)
+{
+    if (size < 1 || size > kLargestQueue)
+        return FALSE;
+    DiscardPosted([](const MSG&) { return true; });
+    Queue().capacity = static_cast<std::size_t>(size);
+    return TRUE;
 }
 
 void PostQuitMessage(int16_t exit_code)

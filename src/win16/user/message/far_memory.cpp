@@ -82,7 +82,8 @@ std::string ReadFarString(DWORD far, const char* what)
 
 std::string ReadBlockText(HGLOBAL block)
 {
-    const DWORD size = GlobalSize(block);
+    // Text reaches no further than the block's first selector does.
+    const DWORD size = std::min<DWORD>(GlobalSize(block), kMaxSegmentSize);
     const LPVOID far = GlobalLock(block);
     if (far.IsNull())
         return "";

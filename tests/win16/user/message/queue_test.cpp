@@ -168,6 +168,50 @@ TEST_F(QueueTest, FullQueueRefusesPosting)
     EXPECT_TRUE(PostMessage(hwnd, WM_USER, 0, 0)) << "room again";
 }
 
+struct QueueSizeCase {
+    const char* name;
+    int16_t size;
+    bool accepted;
+    int capacity; // posts that succeed afterwards
+};
+
+class SetMessageQueueTest : public UserTest, public testing::WithParamInterface<QueueSizeCase> {};
+
+TEST_P(SetMessageQueueTest, NewQueueIsEmptyAndHoldsItsSize)
+{
+    const QueueSizeCase& c = GetParam();
+    const HWND hwnd = Frame();
+    desktop_.Pump();
+    ASSERT_TRUE(PostMessage(hwnd, WM_USER, 1, 0));
+    EXPECT_EQ(SetMessageQueue(c.size), c.accepted ? TRUE : FALSE);
+    MSG msg;
+    EXPECT_EQ(PeekMessage(&msg, hwnd, WM_USER, WM_USER, PM_REMOVE), c.accepted ? FALSE : TRUE)
+        << "a new queue loses what was posted; a refused size keeps the old queue";
+    int posted = 0;
+    while (PostMessage(HWND{}, WM_USER, 0, 0) && posted < 1000)
+        ++posted;
+    EXPECT_EQ(posted, c.capacity);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SetMessageQueueTest,
+                         testing::Values(QueueSizeCase{"WindowsDefault", 8, true, 8},
+                                         QueueSizeCase{"One", 1, true, 1},
+                                         QueueSizeCase{"Largest", 120, true, 120},
+                                         QueueSizeCase{"Zero", 0, false, 120},
+                                         QueueSizeCase{"TooLarge", 121, false, 120},
+                                         QueueSizeCase{"Negative", -5, false, 120}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(QueueTest, SetMessageQueueFinishesADropThatWasWaiting)
+{
+    const HWND hwnd = Frame();
+    desktop_.Pump();
+    const HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 16);
+    ASSERT_TRUE(PostMessage(hwnd, WM_DROPFILES, HandleToWord(drop), 0));
+    ASSERT_TRUE(SetMessageQueue(8));
+    EXPECT_EQ(GlobalSize(drop), 0u) << "nobody is left to call DragFinish";
+}
+
 TEST_F(QueueTest, DispatchMessageCallsTheWindowOrTheTimerProcedure)
 {
     const HWND hwnd = Frame();
