@@ -172,5 +172,19 @@ TEST_F(EditPaintTest, TheTextIsCentredVertically)
                GetSysColor(COLOR_WINDOWTEXT), back);
 }
 
+// The caret of a focused window is a one-pixel bar after the margin, one pixel short of the
+// client area at the top and at the bottom: it inverts exactly those pixels.
+TEST_F(EditPaintTest, TheCaretIsAOnePixelBarInsideTheClientArea)
+{
+    const HWND edit = FocusedEdit();
+    const COLORREF back = GetSysColor(COLOR_WINDOW);
+    const COLORREF inverted = back ^ 0x00FFFFFF;
+    EXPECT_EQ(Colours(edit, {1, 1, 2, 23}), (Histogram{{inverted, 22}})) << "the bar";
+    ExpectOnly(Colours(edit, {1, 0, 2, 1}), back);
+    ExpectOnly(Colours(edit, {1, 23, 2, 24}), back);
+    ExpectOnly(Colours(edit, {0, 0, 1, 24}), back);
+    ExpectOnly(Colours(edit, {2, 0, 160, 24}), back);
+}
+
 } // namespace
 } // namespace edit_tests

@@ -235,6 +235,49 @@ TEST_F(EditWindowTest, MarginAndColoursAnswerTheirNewValues)
     EXPECT_EQ(SendMessage(edit, TEM_GETEXITKEY, 0, 0), -2) << "sign-extended";
 }
 
+// Which messages repaint: the text, the prompt and the mask invalidate the window with erasing,
+// a font without; the margin, the colours and the queries leave it to the application, and so
+// does a refused mask.
+struct InvalidateCase {
+    const char* name;
+    UINT msg;
+    WPARAM wParam;
+    const char* text; // lParam: a far copy of it; null for lParam 0
+    bool invalidates;
+    bool erases;
+};
+
+const InvalidateCase kInvalidateCases[] = {
+    {"SetText", WM_SETTEXT, 0, "abc", true, true},
+    {"SetPrompt", TEM_SETPROMPT, 0, "__", true, true},
+    {"SetMask", TEM_SETMASK, 0, "nn", true, true},
+    {"SetFont", WM_SETFONT, 0, nullptr, true, false},
+    {"SetMargin", TEM_SETMARGIN, 4, nullptr, false, false},
+    {"SetTextColor", TEM_SETTEXTCOLOR, 0, nullptr, false, false},
+    {"SetBkColor", TEM_SETBKCOLOR, 0, nullptr, false, false},
+    {"GetExitKey", TEM_GETEXITKEY, 0, nullptr, false, false},
+    {"RefusedMask", TEM_SETMASK, 0, "", false, false},
+};
+
+class InvalidateTest : public EditWindowTest, public testing::WithParamInterface<InvalidateCase> {};
+
+TEST_P(InvalidateTest, OnlyWhereTheMessageSaysSo)
+{
+    const InvalidateCase& c = GetParam();
+    const HWND edit = CreateEdit();
+    desktop_.Pump();
+    ValidateRect(edit, nullptr);
+    const std::string refused(257, 'n');
+    const LPARAM lParam =
+        c.text == nullptr ? 0 : Far(std::string_view(c.text).empty() ? refused : c.text);
+    SendMessage(edit, c.msg, c.wParam, lParam);
+    harness::MessageSpy spy(edit);
+    EXPECT_EQ(GetUpdateRect(edit, nullptr, TRUE) != 0, c.invalidates);
+    EXPECT_EQ(spy.Count(WM_ERASEBKGND), c.erases ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, InvalidateTest, testing::ValuesIn(kInvalidateCases), CaseName());
+
 TEST_F(EditWindowTest, AFontGivesItsMetrics)
 {
     const HWND edit = CreateEdit();
