@@ -69,6 +69,15 @@ TEST_F(CellEditTest, TheExtendedFormGivesTheStyle)
     EXPECT_EQ(EditText(grid), "x") << "the whole text was selected, and the character replaced it";
 }
 
+TEST_F(CellEditTest, AReplacementMadeVisibleIsHiddenAtOnce)
+{
+    const HWND grid = MakeGrid();
+    ASSERT_EQ(set_class_ex_(grid, Far("test class", "TAV_Edit"), WS_CHILD | WS_VISIBLE), 1);
+    EXPECT_FALSE(Shown(EditOf(grid)));
+    EXPECT_EQ(start_(grid, Text("abc"), Mask("aaaaaaaaaa"), Prompt(""), 0), 1);
+    EXPECT_TRUE(Shown(EditOf(grid)));
+}
+
 // Fault found by fuzzing: a replacement given a style without WS_CHILD is a popup that the
 // grid's top-level window owns; it outlived that window, and its record's block leaked.
 TEST_F(CellEditTest, AReplacementMadeWithoutWsChildGoesWithTheTopLevelWindow)

@@ -123,6 +123,27 @@ TEST_F(CellEditTest, ANullTextAsksTheParentAndShowsItsAnswer)
     EXPECT_EQ(EditText(grid), "R2C0");
 }
 
+// The parent is asked for the cell's text while the edit window is still hidden, and after it
+// has the new mask, so that the answer is typed through that mask.
+TEST_F(CellEditTest, TheCellIsAskedForBeforeTheEditWindowShows)
+{
+    const HWND grid = MakeGrid();
+    bool shown_when_asked = true;
+    std::string mask_when_asked;
+    react_ = [&](const grid_tests::Received& r, TBNOTIFY&) {
+        if (r.code != TBN_GETCELL)
+            return;
+        shown_when_asked = Shown(EditOf(grid));
+        const LPSTR out = win16::InstanceBuffer<char>(app_, "test out", kFarSize);
+        SendMessage(EditOf(grid), TEM_GETMASK, kFarSize, AsLong(out.Address()));
+        mask_when_asked = out.Get(kFarSize, "test out");
+    };
+    EXPECT_EQ(start_(grid, Text(""), Mask("LLaa"), Prompt(""), 0), 1);
+    EXPECT_FALSE(shown_when_asked);
+    EXPECT_EQ(mask_when_asked, "LLaa");
+    EXPECT_EQ(EditText(grid), "RC0") << "the answer R0C0 retyped: the first 0 is no letter";
+}
+
 TEST_F(CellEditTest, TheHighlightIsOnAfterAStart)
 {
     const HWND grid = MakeGrid();
