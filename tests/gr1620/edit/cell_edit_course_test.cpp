@@ -186,6 +186,30 @@ TEST_F(CellEditTest, TheCellRequestOfAnEditClearsWhatThePreviousOneLeft)
     EXPECT_EQ(EditText(grid), "R4C2");
 }
 
+// The grid drops its pending repaint when an edit starts and when it ends, so the cell keeps the
+// edit window's last image until the parent repaints it; when the parent hears TBN_EDITDONE the
+// edit window is hidden already.
+TEST_F(CellEditTest, TheGridDropsItsUpdateRegionWhenAnEditStartsAndEnds)
+{
+    const HWND grid = MakeGrid();
+    bool pending_at_done = true;
+    bool shown_at_done = true;
+    react_ = [&](const grid_tests::Received& r, TBNOTIFY&) {
+        if (r.code != TBN_EDITDONE)
+            return;
+        pending_at_done = GetUpdateRect(grid, nullptr, FALSE) != 0;
+        shown_at_done = Shown(EditOf(grid));
+    };
+    InvalidateRect(grid, nullptr, TRUE);
+    ASSERT_EQ(start_(grid, Text("abc"), Mask(kMask), Prompt(""), 0), 1);
+    EXPECT_EQ(GetUpdateRect(grid, nullptr, FALSE), 0) << "after the start";
+    InvalidateRect(grid, nullptr, TRUE);
+    EXPECT_EQ(end_(grid), 1);
+    ASSERT_EQ(ReceivedOf(TBN_EDITDONE).size(), 1u);
+    EXPECT_FALSE(pending_at_done);
+    EXPECT_FALSE(shown_at_done);
+}
+
 struct FetchCase {
     const char* name;
     std::size_t length; // of the edited text
