@@ -27,6 +27,7 @@ TEST_F(CellEditTest, TheDefaultEditWindowIsAHiddenTavEditChild)
     EXPECT_EQ(GetWindowWord(edit, GWW_HINSTANCE), GetWindowWord(grid, GWW_HINSTANCE));
     EXPECT_EQ(AsDword(GetWindowLong(edit, GWL_STYLE)), WS_CHILD | TES_WANTRETURN | TES_WANTTAB);
     EXPECT_FALSE(Shown(edit));
+    EXPECT_EQ(EditRect(grid), (RECT{1, 1, 11, 11}));
 }
 
 TEST_F(CellEditTest, TheStandardEditClassReportsEverythingButExitKeys)
@@ -42,6 +43,7 @@ TEST_F(CellEditTest, TheStandardEditClassReportsEverythingButExitKeys)
     EXPECT_EQ(AsDword(GetWindowLong(edit, GWL_STYLE)) & ~WS_VISIBLE,
               WS_CHILD | TES_WANTRETURN | TES_WANTTAB);
     EXPECT_FALSE(Shown(edit));
+    EXPECT_EQ(EditRect(grid), (RECT{1, 1, 11, 11}));
 
     EXPECT_EQ(start_(grid, Text("abc"), Mask("nn"), Prompt("__"), 0), 1);
     EXPECT_EQ(GetFocus(), edit);

@@ -344,6 +344,20 @@ TEST_F(EditWindowTest, WithoutTheStyleFocusSelectsNothing)
 // -------------------------------------------------------------------------------------------
 // Life: the record, a refused creation, and parents that destroy the window mid-message.
 
+TEST_F(EditWindowTest, TheWindowLongsHoldTheLockedRecord)
+{
+    const HWND edit = CreateEdit();
+    const DWORD record = AsDword(GetWindowLong(edit, 4));
+    EXPECT_EQ(win16::OffsetOf(record), 0);
+    const DWORD handle = AsDword(GetWindowLong(edit, 0));
+    EXPECT_EQ(HIWORD(handle), 0);
+    const HGLOBAL block = WordToHandle<HGLOBAL>(LOWORD(handle));
+    EXPECT_EQ(GlobalHandle(win16::SelectorOf(record)), block);
+    EXPECT_EQ(win16::GlobalLockCount(block), 1);
+    EXPECT_GE(GlobalSize(block), sizeof(EDITREC));
+    EXPECT_EQ(GetWindowWord(edit, 8), 0) << "the last two extra bytes are not used";
+}
+
 TEST_F(EditWindowTest, NothingIsLeftAfterTheWindowIsDestroyed)
 {
     const harness::Resources before = harness::Resources::Now();
