@@ -152,6 +152,22 @@ TEST_F(CellEditTest, TheHighlightIsOnAfterAStart)
     EXPECT_EQ(+Record(grid).fHighlightCurrent, 1);
 }
 
+// The move to the edited cell is painted without the highlight of the current cell; the start
+// turns it on afterwards.
+TEST_F(CellEditTest, TheCellMovesWithTheHighlightOff)
+{
+    const HWND grid = MakeGrid();
+    std::vector<int16_t> highlight_while_moving;
+    react_ = [&](const grid_tests::Received& r, TBNOTIFY&) {
+        if (r.code == TBN_ROWCHANGED || r.code == TBN_COLCHANGED)
+            highlight_while_moving.push_back(Record(grid).fHighlightCurrent);
+    };
+    EXPECT_EQ(start_ex_(grid, Text("abc"), Mask("aaaaaaaaaa"), Prompt(""), 0, 1, 2), 1);
+    EXPECT_THAT(highlight_while_moving, testing::Each(0));
+    EXPECT_FALSE(highlight_while_moving.empty()) << "the moves were painted during the start";
+    EXPECT_EQ(+Record(grid).fHighlightCurrent, 1);
+}
+
 struct MoveCase {
     const char* name;
     int16_t nCol;
