@@ -142,6 +142,7 @@ TEST_F(CellEditTest, TheCellIsAskedForBeforeTheEditWindowShows)
     EXPECT_FALSE(shown_when_asked);
     EXPECT_EQ(mask_when_asked, "LLaa");
     EXPECT_EQ(EditText(grid), "RC0") << "the answer R0C0 retyped: the first 0 is no letter";
+    react_ = nullptr; // the edit's end would notify after this frame
 }
 
 TEST_F(CellEditTest, TheHighlightIsOnAfterAStart)
@@ -166,6 +167,7 @@ TEST_F(CellEditTest, TheCellMovesWithTheHighlightOff)
     EXPECT_THAT(highlight_while_moving, testing::Each(0));
     EXPECT_FALSE(highlight_while_moving.empty()) << "the moves were painted during the start";
     EXPECT_EQ(+Record(grid).fHighlightCurrent, 1);
+    react_ = nullptr; // the edit's end would notify after this frame
 }
 
 struct MoveCase {

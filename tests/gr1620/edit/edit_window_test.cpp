@@ -399,6 +399,76 @@ TEST_F(EditWindowTest, AClassMadeFromItWithoutRoomForTheRecordIsRefused)
     UnregisterClass("SmallEdit", app_);
 }
 
+// Each notification comes when the window has done its part: the parent that reads the window
+// then finds the work done.
+struct NotifiedAfterCase {
+    const char* name;
+    WORD code;
+    DWORD style;
+    std::function<void(harness::Desktop&, HWND)> act;
+    std::function<void(HWND, const EDITREC&)> expect; // run while the parent handles the code
+};
+
+const NotifiedAfterCase kNotifiedAfterCases[] = {
+    {"SetFocusAfterTheSelectionIsPainted", EN_SETFOCUS, TES_SELECTONFOCUS,
+     [](harness::Desktop&, HWND e) { SetFocus(e); },
+     [](HWND, const EDITREC& rec) {
+         EXPECT_EQ(+rec.fSelection, 1);
+         EXPECT_EQ(+rec.nSelEnd, 2);
+         EXPECT_EQ(+rec.nPaintedCaret, 2);
+     }},
+    {"KillFocusAfterTheSelectionIsDropped", EN_KILLFOCUS, TES_SELECTONFOCUS,
+     [](harness::Desktop&, HWND e) {
+         SetFocus(e);
+         SetFocus(HWND{});
+     },
+     [](HWND, const EDITREC& rec) {
+         EXPECT_EQ(+rec.fSelection, 0);
+         EXPECT_EQ(+rec.nSelStart, -1);
+     }},
+    {"ChangeAfterTheTextChangedAndTheWindowIsInvalid", EN_CHANGE, 0,
+     [](harness::Desktop& d, HWND e) {
+         SetFocus(e);
+         d.Pump();
+         d.Type("a");
+     },
+     [](HWND e, const EDITREC& rec) {
+         EXPECT_STREQ(rec.szText, "xya");
+         EXPECT_NE(GetUpdateRect(e, nullptr, FALSE), 0);
+     }},
+    {"ExitKeyAfterTheKeyIsStored", TEN_EXITKEY, 0,
+     [](harness::Desktop& d, HWND e) {
+         SetFocus(e);
+         d.Key(VK_F7);
+     },
+     [](HWND e, const EDITREC&) { EXPECT_EQ(SendMessage(e, TEM_GETEXITKEY, 0, 0), TEK_F7); }},
+};
+
+class NotifiedAfterTest : public EditWindowTest,
+                          public testing::WithParamInterface<NotifiedAfterCase> {};
+
+TEST_P(NotifiedAfterTest, TheParentFindsTheWorkDone)
+{
+    const NotifiedAfterCase& c = GetParam();
+    const HWND edit = CreateEdit(c.style);
+    SetText(edit, "xy");
+    int heard = 0;
+    on_notification_ = [&](const grid_tests::Received& r, TBNOTIFY&) {
+        if (r.control == edit && r.code == c.code) {
+            ++heard;
+            c.expect(edit, Rec(edit));
+        }
+    };
+    // The notification block exists once a grid does.
+    CreateGrid();
+    c.act(desktop_, edit);
+    EXPECT_EQ(heard, 1);
+    on_notification_ = nullptr; // the window's end would notify after this frame
+}
+
+INSTANTIATE_TEST_SUITE_P(Notifications, NotifiedAfterTest, testing::ValuesIn(kNotifiedAfterCases),
+                         CaseName());
+
 // A parent that destroys the window when it hears from it: the window touches its record no
 // more (the sanitizers would see it).
 struct DestroyCase {
