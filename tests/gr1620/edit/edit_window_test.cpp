@@ -286,6 +286,14 @@ TEST_F(EditWindowTest, AFontGivesItsMetrics)
     EXPECT_EQ(SendMessage(edit, WM_SETFONT, HandleToWord(font), 0), 0);
     EXPECT_EQ(Rec(edit).hFont, font);
     EXPECT_EQ(+Rec(edit).nTextHeight, FontHeight(font));
+    const HDC hdc = GetDC(edit);
+    const HFONT previous = SelectObject(hdc, font);
+    TEXTMETRIC tm{};
+    GetTextMetrics(hdc, &tm);
+    SelectObject(hdc, previous);
+    ReleaseDC(edit, hdc);
+    ASSERT_NE(tm.tmAveCharWidth, tm.tmMaxCharWidth) << "a font that tells the two apart";
+    EXPECT_EQ(+Rec(edit).nAveCharWidth, tm.tmAveCharWidth);
     DestroyWindow(edit);
     LOGFONT lf{};
     EXPECT_GT(GetObject(font, sizeof lf, &lf), 0) << "the font stays the application's";
