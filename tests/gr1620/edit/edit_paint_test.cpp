@@ -117,6 +117,25 @@ TEST_F(EditPaintTest, TheSelectionIsHighlighted)
     ExpectOnly(Colours(edit, Rest(edit, "abcd")), GetSysColor(COLOR_WINDOW));
 }
 
+// A selected blank under a prompt keeps the selection's background and shows the prompt's
+// character in the grey text colour.
+TEST_F(EditPaintTest, ASelectedPromptCharacterIsGreyOnTheHighlight)
+{
+    const HWND edit = CreateEdit(TES_SELECTONFOCUS);
+    SetPrompt(edit, "_____");
+    SetText(edit, "a b");
+    SetFocus(edit);
+    desktop_.Pump();
+    HideCaret(edit);
+    ASSERT_EQ(+Rec(edit).nSelEnd, 3);
+    const std::string_view shown = "a_b__";
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    ExpectCell(Colours(edit, Cell(edit, shown, 0)), GetSysColor(COLOR_HIGHLIGHTTEXT), highlight);
+    ExpectCell(Colours(edit, Cell(edit, shown, 1)), GetSysColor(COLOR_GRAYTEXT), highlight);
+    ExpectCell(Colours(edit, Cell(edit, shown, 3)), GetSysColor(COLOR_GRAYTEXT),
+               GetSysColor(COLOR_WINDOW));
+}
+
 TEST_F(EditPaintTest, TheWindowsColoursReturnAfterSelectedAndPromptCharacters)
 {
     const HWND edit = CreateEdit();
