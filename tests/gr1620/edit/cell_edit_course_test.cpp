@@ -210,6 +210,51 @@ TEST_F(CellEditTest, TheGridDropsItsUpdateRegionWhenAnEditStartsAndEnds)
     EXPECT_FALSE(shown_at_done);
 }
 
+// Two grids share the one notification block: an edit opened in the second ends the first one's
+// (its edit window loses the focus), and each notification names its own grid, cell and text.
+TEST_F(CellEditTest, EditsInTwoGridsEachReportTheirOwnCellAndText)
+{
+    const HWND first = MakeGrid();
+    const HWND second = CreateGrid(grid_tests::kChildGrid, 302, 100, grid_tests::kGridId + 1);
+    MoveWindow(second, 10, 150, 302, 100, TRUE);
+    SendMessage(second, TBM_SETROWCOUNT, 0, 20);
+    SendMessage(second, TBM_SETCOLCOUNT, 3, 0);
+    desktop_.Pump();
+    ASSERT_EQ(start_ex_(first, Text("aaa"), Mask(kMask), Prompt(""), 0, 0, 1), 1);
+    std::vector<std::string> done_texts; // read while the parent handles TBN_EDITDONE
+    react_ = [&done_texts](const grid_tests::Received& r, TBNOTIFY& nb) {
+        if (r.code == TBN_EDITDONE)
+            done_texts.emplace_back(nb.lpszText.Get(1, "test: done text"));
+    };
+    received_.clear();
+    ASSERT_EQ(start_ex_(second, Text("bbb"), Mask(kMask), Prompt(""), 0, 2, 3), 1);
+    std::vector<grid_tests::Received> edits;
+    for (const grid_tests::Received& r : received_) {
+        if (r.code >= TBN_EDITEXIT && r.code <= TBN_EDITSETFOCUS)
+            edits.push_back(r);
+    }
+    ASSERT_EQ(edits.size(), 3u);
+    EXPECT_EQ(edits[0].code, TBN_EDITDONE);
+    EXPECT_EQ(edits[0].control, first);
+    EXPECT_EQ(edits[0].id, grid_tests::kGridId);
+    EXPECT_EQ(+edits[0].block.lRow, 1);
+    EXPECT_EQ(+edits[0].block.nCol, 0);
+    for (std::size_t i = 1; i < edits.size(); ++i) {
+        EXPECT_EQ(edits[i].code, TBN_EDITSETFOCUS);
+        EXPECT_EQ(edits[i].control, second);
+        EXPECT_EQ(edits[i].id, grid_tests::kGridId + 1);
+        EXPECT_EQ(+edits[i].block.lRow, 3);
+        EXPECT_EQ(+edits[i].block.nCol, 2);
+    }
+    EXPECT_FALSE(Shown(EditOf(first)));
+    received_.clear();
+    EXPECT_EQ(end_(second), 1);
+    ASSERT_EQ(ReceivedOf(TBN_EDITDONE).size(), 1u);
+    EXPECT_EQ(ReceivedOf(TBN_EDITDONE)[0].control, second);
+    EXPECT_THAT(done_texts, ElementsAre("aaa", "bbb"));
+    react_ = nullptr;
+}
+
 struct FetchCase {
     const char* name;
     std::size_t length; // of the edited text
