@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace grid_tests {
@@ -32,6 +34,37 @@ TEST_F(SetupTableTest, SetsCountsPaddingAndWidths)
     EXPECT_THAT(Widths(), ElementsAre(40, 50, 60));
     EXPECT_TRUE(GetUpdateRect(grid_, nullptr, FALSE)) << "the grid is repainted";
     ExpectRecordInvariants(rec);
+}
+
+TEST_F(SetupTableTest, SendsTheGridsMessagesInOrder)
+{
+    const HWND bar = CreateWindow(gr1620::kTableClassName, "", kChildGrid | TBS_HEADING, 10, 300,
+                                  300, 24, parent_, HMENU{}, app_, LPVOID(0));
+    ASSERT_TRUE(IsWindow(bar));
+    harness::MessageSpy spy(grid_);
+    EXPECT_EQ(setup_table_(grid_, bar, HWND{}, 70000, 2, FarWidths({40, -3}), 4, TRUE), 1);
+    struct Sent {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        bool operator==(const Sent&) const = default;
+    };
+    const UINT interesting[] = {TBM_LINKHEADING, TBM_ENABLECOLRESIZE, TBM_SETROWPADDING,
+                                TBM_SETCOLCOUNT, TBM_SETROWCOUNT,     TBM_SETCOLWIDTH,
+                                TBM_GETHEADING};
+    std::vector<Sent> sent;
+    for (const harness::SpiedMessage& m : spy.Messages()) {
+        if (std::find(std::begin(interesting), std::end(interesting), m.message) !=
+            std::end(interesting))
+            sent.push_back({m.message, m.wParam, m.lParam});
+    }
+    const LPARAM bar_word = HandleToWord(bar);
+    // The widths sign-extended (-3 is a query the grid refuses), then the redraw's two queries.
+    EXPECT_THAT(sent, ElementsAre(Sent{TBM_LINKHEADING, 0, bar_word}, Sent{TBM_LINKHEADING, 1, 0},
+                                  Sent{TBM_ENABLECOLRESIZE, 1, 0}, Sent{TBM_SETROWPADDING, 4, 0},
+                                  Sent{TBM_SETCOLCOUNT, 2, 0}, Sent{TBM_SETROWCOUNT, 0, 70000},
+                                  Sent{TBM_SETCOLWIDTH, 0, 40}, Sent{TBM_SETCOLWIDTH, 1, -3},
+                                  Sent{TBM_GETHEADING, 0, 0}, Sent{TBM_GETHEADING, 1, 0}));
 }
 
 TEST_F(SetupTableTest, ANullWidthArrayKeepsTheWidths)
