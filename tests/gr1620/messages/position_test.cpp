@@ -176,6 +176,25 @@ TEST_P(SetTopRowTest, MovesTheViewAndLeavesTheCurrentRow)
 
 INSTANTIATE_TEST_SUITE_P(Rows, SetTopRowTest, testing::ValuesIn(kTopRows), CaseName());
 
+// A first row that exists repaints the table and the row-heading bar in full, even when it is the
+// row already shown; a query repaints nothing.
+TEST_F(PositionTest, AFirstRowSetRepaintsTheRowHeadingInFull)
+{
+    MakeGrid(100);
+    rec_->hwndRowHeading = StandInBar(0, 300, 40, 100);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(SendMessage(grid_, TBM_SETTOPROW, 0, 30), 30);
+        EXPECT_EQ(probe_->Paints(), std::vector<PaintForm>{kFull}) << pass;
+        EXPECT_EQ(bar_probe_->Paints(), std::vector<PaintForm>{kFull}) << pass;
+        probe_->Clear();
+        bar_probe_->Clear();
+    }
+    SendMessage(grid_, TBM_SETTOPROW, 0, -1);
+    SendMessage(grid_, TBM_SETTOPROW, 0, 100);
+    EXPECT_TRUE(probe_->Paints().empty());
+    EXPECT_TRUE(bar_probe_->Paints().empty());
+}
+
 // A TBCELLRECT in the application's memory.
 class FarCellRect {
 public:
@@ -361,6 +380,16 @@ TEST_F(PositionTest, TheThreePositionThumbTakesTheRangeAtOnce)
     SendMessage(grid_, TBM_SETPROPVSCROLL, 1, 0);
     EXPECT_EQ(RangeOf(grid_, SB_VERT), (BarRange{0, 90}));
     EXPECT_EQ(GetScrollPos(grid_, SB_VERT), 50);
+}
+
+// A largest first row that an application wrote below zero is taken as 0 first: all rows fit.
+TEST_F(PositionTest, ThePropVScrollSwitchTakesANegativeMaxTopRowAsZero)
+{
+    MakeGrid(100);
+    rec_->lMaxTopRow = -5;
+    EXPECT_EQ(SendMessage(grid_, TBM_SETPROPVSCROLL, 1, 0), 1);
+    EXPECT_EQ(+rec_->lMaxTopRow, 0);
+    EXPECT_EQ(RangeOf(grid_, SB_VERT), (BarRange{0, 1}));
 }
 
 TEST_F(PositionTest, FittingTheLastColumnEndsTheRangeAtTheFitLimit)
