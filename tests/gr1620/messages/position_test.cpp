@@ -269,6 +269,23 @@ TEST_P(CellRectTest, AnswersTheCellsPlace)
 
 INSTANTIATE_TEST_SUITE_P(Cells, CellRectTest, testing::ValuesIn(kCellRects), CaseName());
 
+// Scrolling a column into view and placing a cell count the stored widths alone: the gaps that
+// a wide vertical line leaves between the cells do not enter the sums.
+TEST_F(PositionTest, TheLineGapsDoNotCountInTheColumnSums)
+{
+    MakeGrid(100, 5, kWithBars, 250);
+    SetWidths({100, 100, 100, 100, 100});
+    SendMessage(grid_, TBM_SETVERTLINES, 60, 0);
+    ShowColumns(0, 0);
+    EXPECT_EQ(SendMessage(grid_, TBM_SETCURCOL, 1, 0), 1);
+    EXPECT_EQ(+rec_->nLeftCol, 0) << "200 pixels of widths stay below the right edge at 250";
+    const FarCellRect cell(2, 0, 7);
+    SendMessage(grid_, TBM_GETCELLRECT, 0, cell.Address());
+    EXPECT_EQ(+cell.Get().left, 201);
+    EXPECT_EQ(+cell.Get().right, 300);
+    EXPECT_EQ(+cell.Get().nVisibility, kCellRectClipped);
+}
+
 // nVisibleRows is the application's to write: a row far below the window, counted on screen by
 // such a count, lies just below the client area, as the painter places such rows.
 TEST_F(PositionTest, ARowFarOutsideTheWindowStopsAtTheEndOfTheRange)
