@@ -38,6 +38,8 @@ const CurRowCase kCurRows[] = {
     {"BelowTheViewBecomesTheLastWholeRow", 100, 0, 0, 50, 50, 50, 41, {kFull}},
     {"AboveTheViewBecomesTheFirstRow", 100, 50, 41, 5, 5, 5, 5, {kFull}},
     {"InTheViewRepaintsOnlyTheTwoRows", 100, 0, 0, 3, 3, 3, 0, {kQuick}},
+    {"TheLastWholeRowStaysInView", 100, 0, 0, 9, 9, 9, 0, {kQuick}},
+    {"TheRowBelowTheLastWholeRowScrollsByOne", 100, 0, 0, 10, 10, 10, 1, {kFull}},
     {"TheRowCountChangesNothing", 100, 7, 0, 100, 7, 7, 0, {}},
     {"ANegativeRowMakesRowZeroCurrent", 100, 7, 0, -7, 0, 0, 0, {kQuick}},
     {"TheLastRow", 100, 0, 0, 99, 99, 99, 90, {kFull}},
@@ -284,6 +286,29 @@ TEST_F(PositionTest, TheLineGapsDoNotCountInTheColumnSums)
     EXPECT_EQ(+cell.Get().left, 201);
     EXPECT_EQ(+cell.Get().right, 300);
     EXPECT_EQ(+cell.Get().nVisibility, kCellRectClipped);
+}
+
+// The client's right edge is the first pixel beyond the client area: a cell ending on it is cut,
+// a cell beginning on it is not in view, and a column whose widths reach it exactly is scrolled.
+TEST_F(PositionTest, TheRightEdgeIsTheFirstPixelBeyondTheClientArea)
+{
+    MakeGrid(100, 3, kWithBars, 250);
+    ShowColumns(0, 0);
+    SetWidths({250, 1, 1});
+    const FarCellRect ending(0, 0, 7);
+    SendMessage(grid_, TBM_GETCELLRECT, 0, ending.Address());
+    EXPECT_EQ(+ending.Get().right, 250);
+    EXPECT_EQ(+ending.Get().nVisibility, kCellRectClipped);
+
+    SetWidths({249, 1, 1});
+    const FarCellRect beginning(1, 0, 7);
+    SendMessage(grid_, TBM_GETCELLRECT, 0, beginning.Address());
+    EXPECT_EQ(+beginning.Get().left, 250);
+    EXPECT_EQ(+beginning.Get().nVisibility, 7) << "the caller's value stays";
+
+    SetWidths({125, 125, 1});
+    EXPECT_EQ(SendMessage(grid_, TBM_SETCURCOL, 1, 0), 1);
+    EXPECT_EQ(+rec_->nLeftCol, 1) << "widths of 250 are not below the right edge";
 }
 
 // nVisibleRows is the application's to write: a row far below the window, counted on screen by
