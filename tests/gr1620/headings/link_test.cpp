@@ -422,6 +422,19 @@ TEST_F(AppearanceTest, FramesForTheApplication)
 
 // A frame drawn for the application leaves the DC as it found it: its own pen selected again,
 // its colours untouched.
+// The frame pens that new colours make are the grid's own: none is left behind when it goes.
+TEST_F(AppearanceTest, ReplacedFramePensGoWithTheGrid)
+{
+    const harness::Resources before = harness::Resources::Now();
+    const HWND grid = CreateGrid();
+    for (BYTE i = 1; i <= 3; ++i) {
+        SendMessage(grid, TBM_SETSHADOWCOLOR, 0, RGB(i, 0, 0));
+        SendMessage(grid, TBM_SETLIGHTCOLOR, 0, RGB(0, i, 0));
+    }
+    DestroyWindow(grid);
+    EXPECT_EQ(harness::Resources::Now().gdi_objects, before.gdi_objects);
+}
+
 TEST_F(AppearanceTest, AFrameGivesTheDCItsPenBack)
 {
     MakeGrid(10);
