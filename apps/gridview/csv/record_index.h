@@ -24,6 +24,8 @@ public:
     int64_t Known() const { return static_cast<int64_t>(starts_.size()); }
     // Whether every record of the data is known.
     bool Complete() const { return scanned_ == data_.size(); }
+    // The UTF-8 byte-order mark the data starts with, or nothing.
+    std::string_view ByteOrderMark() const;
     // How far into the data the index has scanned.
     std::size_t BytesScanned() const { return scanned_; }
 

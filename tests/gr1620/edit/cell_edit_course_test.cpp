@@ -98,5 +98,22 @@ TEST_F(CellEditCourseTest, ATypedCharacterOpensTheCellMovesDownAndReturnEnds)
     grid_tests::ExpectRecordInvariants(Record(grid));
 }
 
+// The edit window is the grid's child: the focus going to it and coming back tells the parent
+// nothing of the grid's focus, which the edit notifications report instead.
+TEST_F(CellEditCourseTest, TheFocusMovingToTheEditWindowAndBackTellsNothingOfTheGrid)
+{
+    const HWND grid = MakeGrid();
+    ASSERT_EQ(start_(grid, Text("12"), Mask(kMask), Prompt(""), 0), 1);
+    ASSERT_EQ(GetFocus(), EditOf(grid));
+    EXPECT_EQ(+Record(grid).fHasFocus, 0);
+    end_(grid);
+    ASSERT_EQ(GetFocus(), grid);
+    EXPECT_EQ(+Record(grid).fHasFocus, 1);
+    desktop_.Pump();
+    EXPECT_THAT(Codes(), testing::Not(testing::Contains(TBN_SETFOCUS)));
+    EXPECT_THAT(Codes(), testing::Not(testing::Contains(TBN_KILLFOCUS)));
+    EXPECT_THAT(Codes(true), testing::IsSupersetOf({TBN_EDITSETFOCUS, TBN_EDITDONE}));
+}
+
 } // namespace
 } // namespace edit_tests

@@ -23,6 +23,18 @@ TEST_F(LinkTest, ABarReplacedByAnotherIsUnlinked)
     EXPECT_EQ(SendMessage(grid_, TBM_GETHEADING, 0, 0), HandleToWord(second));
 }
 
+TEST_F(LinkTest, ATablesEndUnlinksBothBarsWhichNoLongerReadItsRecord)
+{
+    MakeGrid(10);
+    DestroyWindow(grid_);
+    EXPECT_TRUE(Heading(col_bar_).lpTable.IsNull());
+    EXPECT_TRUE(Heading(row_bar_).lpTable.IsNull());
+    // A record freed under a bar would be a protection fault here.
+    RepaintBar(col_bar_);
+    RepaintBar(row_bar_);
+    EXPECT_TRUE(received_.empty()) << "an unlinked bar has no table to ask for its headings";
+}
+
 TEST_F(LinkTest, ATablesEndLeavesABarAnotherTableTookOver)
 {
     MakeGrid(10);
