@@ -74,7 +74,7 @@ void ShareOut(std::vector<int32_t>& widths, int32_t client_width)
 
 int16_t TB_FITTOWINDOW(HWND hwndGrid, int16_t nCols)
 {
-    if (!gr1620::core::GridRecord(hwndGrid))
+    if (!gr1620::core::IsGridWindow(hwndGrid))
         return 0;
     const int16_t col_count =
         SignedWord(LOWORD(AsDword(SendMessage(hwndGrid, TBM_GETCOLCOUNT, 0, 0))));

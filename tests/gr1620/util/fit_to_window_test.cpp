@@ -83,6 +83,23 @@ TEST_F(LayoutTest, FitToWindowRepaintsWhenItFits)
     EXPECT_TRUE(GetUpdateRect(grid_, nullptr, FALSE));
 }
 
+TEST_F(LayoutTest, FitToWindowSendsTheGridOnlyItsMessages)
+{
+    SetColumns({100, 100, 200});
+    harness::MessageSpy spy(grid_);
+    EXPECT_EQ(fit_to_window_(grid_, 2), 1);
+    using Sent = std::pair<UINT, WPARAM>;
+    std::vector<Sent> sent;
+    for (const harness::SpiedMessage& m : spy.Messages()) {
+        if (m.message >= WM_USER)
+            sent.emplace_back(m.message, m.wParam);
+    }
+    EXPECT_THAT(sent, testing::ElementsAre(Sent{TBM_GETCOLCOUNT, 0}, Sent{TBM_GETCOLWIDTH, 0},
+                                           Sent{TBM_GETCOLWIDTH, 1}, Sent{TBM_SETCOLWIDTH, 0},
+                                           Sent{TBM_SETCOLWIDTH, 1}, Sent{TBM_GETHEADING, 0},
+                                           Sent{TBM_GETHEADING, 1}));
+}
+
 TEST_F(LayoutTest, FitToWindowOfAWindowThatIsNoGridIsRefused)
 {
     EXPECT_EQ(fit_to_window_(parent_, 0), 0);

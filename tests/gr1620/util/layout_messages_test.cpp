@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <memory>
 
 namespace grid_tests {
@@ -49,13 +48,10 @@ TEST_F(SetupTableTest, SendsTheGridsMessagesInOrder)
         LPARAM lParam;
         bool operator==(const Sent&) const = default;
     };
-    const UINT interesting[] = {TBM_LINKHEADING, TBM_ENABLECOLRESIZE, TBM_SETROWPADDING,
-                                TBM_SETCOLCOUNT, TBM_SETROWCOUNT,     TBM_SETCOLWIDTH,
-                                TBM_GETHEADING};
+    // Every message of the grid's range: a query of its own (TBQ_RECORD) would show here.
     std::vector<Sent> sent;
     for (const harness::SpiedMessage& m : spy.Messages()) {
-        if (std::find(std::begin(interesting), std::end(interesting), m.message) !=
-            std::end(interesting))
+        if (m.message >= WM_USER)
             sent.push_back({m.message, m.wParam, m.lParam});
     }
     const LPARAM bar_word = HandleToWord(bar);
