@@ -8,17 +8,21 @@
 //   3. The change: position, size, z-order, visibility; descendants move with the client area.
 //      Unless SWP_NOREDRAW, what is uncovered in the parent and its other children is
 //      invalidated, and so are the parts of the window that have no valid pixels: all of it when
-//      it moved or was shown (pixels are not carried along), the new strips when it grew, all of
-//      it on a width change with CS_HREDRAW or a height change with CS_VREDRAW.
+//      it was shown or changed places in the z-order, the new strips when it grew, all of it on
+//      a width change with CS_HREDRAW or a height change with CS_VREDRAW. A move carries the
+//      client pixels of the window and its descendants along (unless SWP_NOCOPYBITS): only
+//      what was not on the screen before, or has no place on it now, is invalidated.
 //   4. Activation of a shown top-level window unless SWP_NOACTIVATE; a hidden active window
 //      passes the activation on.
 //   5. WM_WINDOWPOSCHANGED with the final values; DefWindowProc turns it into WM_MOVE and
 //      WM_SIZE, the latter also when a frame change alone resized the client area (a scroll bar
 //      shown or hidden).
+#include "win16/gdi/raster/surface.h"
 #include "win16/user/class/class_table.h"
 #include "win16/user/input/focus.h"
 #include "win16/user/message/far_memory.h"
 #include "win16/user/paint/update_region.h"
+#include "win16/user/paint/visible_region.h"
 #include "win16/user/paint/window_dcs.h"
 #include "win16/user/position/geometry_questions.h"
 #include "win16/user/window/placement.h"
@@ -26,6 +30,8 @@
 #include "win16/user/window/window_life.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace win16::user {
 namespace {
@@ -72,19 +78,62 @@ void MarkFrameForPainting(Window& w)
         w.ncpaint_pending_ = true;
 }
 
-// The window's client area where it has no valid pixels after the change.
-void InvalidateWithin(Window& w, const gdi::Box& old_client, bool moved, bool shown_now)
+// What the client areas of a window and its descendants show of the screen.
+gdi::Region SubtreeClientPixels(const Window& w)
+{
+    gdi::Region shown;
+    for (HWND h : Subtree(w.hwnd_))
+        shown.Union(VisibleRegion(*LookupWindow(h), Area::Client));
+    return shown;
+}
+
+// Moves the pixels of `from` (screen coordinates) by (dx, dy), where they land inside `into`;
+// answers where they landed.
+gdi::Region CarryPixels(const gdi::Region& from, int32_t dx, int32_t dy, const gdi::Region& into)
+{
+    gdi::Region landed = from;
+    landed.Offset(dx, dy);
+    landed.Intersect(into);
+    gdi::Surface& screen = gdi::ScreenSurface();
+    landed.Intersect(screen.Bounds());
+    // Read every source row before any is written: the old and new places may overlap.
+    std::vector<std::vector<uint32_t>> rows;
+    for (const gdi::Box& b : landed.Boxes()) {
+        for (int32_t y = b.top; y < b.bottom; ++y) {
+            const uint32_t* src = screen.Row(y - dy) + (b.left - dx);
+            rows.emplace_back(src, src + (b.right - b.left));
+        }
+    }
+    std::size_t next = 0;
+    for (const gdi::Box& b : landed.Boxes()) {
+        for (int32_t y = b.top; y < b.bottom; ++y, ++next)
+            std::copy(rows[next].begin(), rows[next].end(), screen.Row(y) + b.left);
+        gdi::MarkDirty(screen, b);
+    }
+    return landed;
+}
+
+// The window's client area where it has no valid pixels after the change; `carried` holds the
+// screen pixels a move brought along.
+void InvalidateWithin(Window& w, const gdi::Box& old_client, bool whole_again,
+                      const gdi::Region* carried)
 {
     const gdi::Box whole{0, 0, w.ClientWidth(), w.ClientHeight()};
     const bool width_changed = w.ClientWidth() != Width(old_client);
     const bool height_changed = w.ClientHeight() != Height(old_client);
     const UINT class_style = w.class_->style_;
-    if (moved || shown_now || (width_changed && (class_style & CS_HREDRAW)) ||
-        (height_changed && (class_style & CS_VREDRAW))) {
+    const bool redraw_all = whole_again || (width_changed && (class_style & CS_HREDRAW)) ||
+                            (height_changed && (class_style & CS_VREDRAW));
+    if (redraw_all || carried) {
         for (HWND h : Subtree(w.hwnd_)) {
             Window* v = LookupWindow(h);
-            InvalidateWindowRegion(
-                *v, gdi::Region(gdi::Box{0, 0, v->ClientWidth(), v->ClientHeight()}), Erase::Yes);
+            gdi::Region lost(gdi::Box{0, 0, v->ClientWidth(), v->ClientHeight()});
+            if (!redraw_all) {
+                gdi::Region kept = *carried;
+                kept.Offset(-v->client_box_.left, -v->client_box_.top);
+                lost.Subtract(kept);
+            }
+            InvalidateWindowRegion(*v, lost, Erase::Yes);
             MarkFrameForPainting(*v);
         }
         return;
@@ -97,9 +146,14 @@ void InvalidateWithin(Window& w, const gdi::Box& old_client, bool moved, bool sh
 }
 
 void Repaint(Window& w, const gdi::Box& old_window, const gdi::Box& old_client, bool was_shown,
-             bool z_changed)
+             bool z_changed, const gdi::Region* old_pixels)
 {
     const bool shown = IsShown(w);
+    const bool moved = w.client_box_.left != old_client.left || w.client_box_.top != old_client.top;
+    std::optional<gdi::Region> carried;
+    if (moved && shown && old_pixels)
+        carried = CarryPixels(*old_pixels, w.client_box_.left - old_client.left,
+                              w.client_box_.top - old_client.top, SubtreeClientPixels(w));
     if (was_shown) {
         gdi::Region uncovered(old_window);
         if (shown)
@@ -108,8 +162,8 @@ void Repaint(Window& w, const gdi::Box& old_window, const gdi::Box& old_client, 
     }
     if (!shown)
         return;
-    const bool moved = w.client_box_.left != old_client.left || w.client_box_.top != old_client.top;
-    InvalidateWithin(w, old_client, moved, !was_shown || z_changed);
+    InvalidateWithin(w, old_client, !was_shown || z_changed || (moved && !carried),
+                     carried ? &*carried : nullptr);
 }
 
 // Applies a WINDOWPOS the window has agreed to; answers false if the window went away.
@@ -120,6 +174,9 @@ bool Apply(HWND hwnd, WINDOWPOS& pos, DWORD pos_far)
     const gdi::Box old_client = w->client_box_;
     const bool was_shown = IsShown(*w);
     const gdi::Box target = TargetBox(*w, pos);
+    // The pixels a move may carry along, as they are before anything changes.
+    const bool copy_bits = was_shown && !(pos.flags & (SWP_NOCOPYBITS | SWP_NOREDRAW | SWP_NOMOVE));
+    const gdi::Region old_pixels = copy_bits ? SubtreeClientPixels(*w) : gdi::Region();
     const bool resized = Width(target) != Width(old_window) || Height(target) != Height(old_window);
 
     gdi::Box client{old_client.left + target.left - old_window.left,
@@ -147,7 +204,8 @@ bool Apply(HWND hwnd, WINDOWPOS& pos, DWORD pos_far)
     if (pos.flags & SWP_HIDEWINDOW)
         w->style_ &= ~WS_VISIBLE;
     if (!(pos.flags & SWP_NOREDRAW)) {
-        Repaint(*w, old_window, old_client, was_shown, z_changed);
+        Repaint(*w, old_window, old_client, was_shown, z_changed,
+                copy_bits ? &old_pixels : nullptr);
         if (pos.flags & SWP_FRAMECHANGED)
             MarkFrameForPainting(*w);
     }

@@ -171,6 +171,73 @@ TEST_F(SetWindowPosTest, ZOrderFollowsInsertAfter)
     EXPECT_EQ(ChildWindowFromPoint(parent, {5, 5}), c) << "the topmost child answers";
 }
 
+struct CarryCase {
+    const char* name;
+    POINT from;   // the child's place in the parent's client area before the move
+    POINT to;     // and after
+    UINT extra;   // flags besides SWP_NOZORDER | SWP_NOSIZE
+    RECT update;  // the child's update rectangle afterwards ({} = nothing invalid)
+    POINT red_at; // a client point that must show the carried pixels (x < 0: none)
+};
+
+class CarryBitsTest : public UserTest, public testing::WithParamInterface<CarryCase> {};
+
+// The child is painted red and then moved in its parent (300 x 200): what was on the screen
+// comes along, and only what was not, or went out of sight, is invalid.
+TEST_P(CarryBitsTest, MoveCarriesTheClientPixelsAndInvalidatesTheRest)
+{
+    const CarryCase& c = GetParam();
+    const HWND parent = Frame();
+    const HWND child =
+        Child(parent, static_cast<int16_t>(c.from.x), static_cast<int16_t>(c.from.y), 50, 50);
+    desktop_.Pump();
+    const HDC hdc = GetDC(child);
+    const HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    const RECT all{0, 0, 50, 50};
+    FillRect(hdc, &all, red);
+    ReleaseDC(child, hdc);
+    DeleteObject(red);
+
+    SetWindowPos(child, HWND{}, static_cast<int16_t>(c.to.x), static_cast<int16_t>(c.to.y), 0, 0,
+                 SWP_NOZORDER | SWP_NOSIZE | c.extra);
+    RECT update{};
+    GetUpdateRect(child, &update, FALSE);
+    EXPECT_EQ(update, c.update);
+    if (c.red_at.x >= 0) {
+        const POINT at =
+            ScreenPoint(child, static_cast<int16_t>(c.red_at.x), static_cast<int16_t>(c.red_at.y));
+        EXPECT_EQ(desktop_.Pixel(at.x, at.y), RGB(255, 0, 0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, CarryBitsTest,
+    testing::Values(
+        CarryCase{"InsideTheParent", {10, 10}, {40, 30}, 0, {}, {3, 3}},
+        CarryCase{"OverlappingItsOldPlace", {10, 10}, {20, 15}, 0, {}, {45, 45}},
+        CarryCase{
+            "NoCopyBitsRepaintsAll", {10, 10}, {40, 30}, SWP_NOCOPYBITS, {0, 0, 50, 50}, {-1, -1}},
+        CarryCase{"PartlyOutOfTheParent", {10, 10}, {280, 10}, 0, {20, 0, 50, 50}, {19, 49}},
+        CarryCase{"BackFromPartlyOut", {280, 10}, {10, 10}, 0, {20, 0, 50, 50}, {0, 0}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(SetWindowPosTest, CarriedBitsCoverTheChildrenThatMoveAlong)
+{
+    const HWND parent = Frame();
+    const HWND middle = Child(parent, 10, 10, 100, 100, 1);
+    const HWND inner = CreateWindow("Child", "", WS_CHILD | WS_VISIBLE, 10, 10, 30, 30, middle,
+                                    WordToHandle<HMENU>(2), app_, LPVOID(0));
+    desktop_.Pump();
+    SetWindowPos(middle, HWND{}, 50, 40, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+    EXPECT_FALSE(GetUpdateRect(middle, nullptr, FALSE));
+    EXPECT_FALSE(GetUpdateRect(inner, nullptr, FALSE));
+    SetWindowPos(middle, HWND{}, 250, 40, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+    RECT update{};
+    EXPECT_TRUE(GetUpdateRect(middle, &update, FALSE));
+    EXPECT_EQ(update, (RECT{50, 0, 100, 100})) << "what the parent's edge cuts off";
+    EXPECT_FALSE(GetUpdateRect(inner, nullptr, FALSE)) << "the inner child stays in sight";
+}
+
 TEST_F(SetWindowPosTest, MoveWindowRepaintsAtOnceWhenAsked)
 {
     const HWND parent = Frame();
