@@ -3,6 +3,7 @@
 
 #include "win16/gdi.h"
 #include "win16/gdi/dc/screen_dc.h"
+#include "win16/user/class/class_table.h"
 #include "win16/user/paint/caret.h"
 #include "win16/user/paint/update_region.h"
 #include "win16/user/paint/visible_region.h"
@@ -20,6 +21,10 @@ namespace {
 // the erasing outside a paint each hold one until it is given back, and with all five out the
 // next request gets none. The DC of the whole screen (GetDC(0)) is kept apart from the cache, so
 // an application out of window DCs can still measure text on the display.
+//
+// A window of a CS_OWNDC class has a private DC of its client area instead, made at its first
+// use and deleted with the window: GetDC, BeginPaint and WM_ERASEBKGND all hand out that one
+// DC, ReleaseDC leaves it as it is, and what the application selects and sets in it stays.
 constexpr std::size_t kCommonDCs = 5;
 
 struct OpenDC {
@@ -28,6 +33,7 @@ struct OpenDC {
     Area area = Area::Client;
     // While painting: the update region taken over by BeginPaint, in client coordinates.
     std::optional<gdi::Region> paint;
+    bool own = false; // the private DC of a CS_OWNDC window
 };
 
 std::vector<OpenDC>& OpenDCs()
@@ -68,13 +74,49 @@ void Refresh(const OpenDC& open)
 
 std::size_t CommonDCsInUse()
 {
-    return static_cast<std::size_t>(std::count_if(
-        OpenDCs().begin(), OpenDCs().end(), [](const OpenDC& o) { return !IsNullHandle(o.hwnd); }));
+    return static_cast<std::size_t>(
+        std::count_if(OpenDCs().begin(), OpenDCs().end(),
+                      [](const OpenDC& o) { return !IsNullHandle(o.hwnd) && !o.own; }));
+}
+
+bool HasOwnDC(const Window& w)
+{
+    return (w.class_->style_ & CS_OWNDC) != 0;
+}
+
+OpenDC* FindOpen(HDC hdc)
+{
+    auto& open = OpenDCs();
+    const auto it =
+        std::find_if(open.begin(), open.end(), [hdc](const OpenDC& o) { return o.hdc == hdc; });
+    return it == open.end() ? nullptr : &*it;
+}
+
+// The window's private DC, made on first use; a paint region replaces the one it had.
+HDC OwnDC(HWND hwnd, const Window& w, std::optional<gdi::Region> paint)
+{
+    auto& open = OpenDCs();
+    auto it = std::find_if(open.begin(), open.end(),
+                           [hwnd](const OpenDC& o) { return o.own && o.hwnd == hwnd; });
+    if (it == open.end()) {
+        const HDC hdc =
+            gdi::CreateSurfaceDC(OriginOf(w, Area::Client), VisibleRegion(w, Area::Client));
+        if (IsNullHandle(hdc))
+            return hdc;
+        open.push_back({hdc, hwnd, Area::Client, std::nullopt, true});
+        it = open.end() - 1;
+    }
+    if (paint)
+        it->paint = std::move(paint);
+    Refresh(*it);
+    return it->hdc;
 }
 
 HDC OpenWindowDC(HWND hwnd, Area area, std::optional<gdi::Region> paint = std::nullopt)
 {
     const Window* w = LookupWindow(hwnd);
+    if (w && area == Area::Client && HasOwnDC(*w))
+        return OwnDC(hwnd, *w, std::move(paint));
     if (!w || CommonDCsInUse() >= kCommonDCs)
         return HDC{};
     const HDC hdc = gdi::CreateSurfaceDC(OriginOf(*w, area), VisibleRegion(*w, area));
@@ -85,15 +127,19 @@ HDC OpenWindowDC(HWND hwnd, Area area, std::optional<gdi::Region> paint = std::n
     return hdc;
 }
 
+// A private DC stays; the end of a paint or an erase only takes its paint region away.
 bool CloseDC(HDC hdc)
 {
-    auto& open = OpenDCs();
-    const auto it =
-        std::find_if(open.begin(), open.end(), [hdc](const OpenDC& o) { return o.hdc == hdc; });
-    if (it == open.end())
+    OpenDC* o = FindOpen(hdc);
+    if (!o)
         return false;
+    if (o->own) {
+        o->paint.reset();
+        gdi::SetDCPaintRegion(hdc, nullptr);
+        return true;
+    }
     gdi::ReleaseSurfaceDC(hdc);
-    open.erase(it);
+    std::erase_if(OpenDCs(), [hdc](const OpenDC& open) { return open.hdc == hdc; });
     return true;
 }
 
@@ -125,6 +171,16 @@ void PaintDesktopBackground(const gdi::Region& screen)
     const RECT all = gdi::RectFromBox(desktop.window_box_);
     FillRect(hdc, &all, SysColorBrushValue(COLOR_BACKGROUND));
     gdi::ReleaseSurfaceDC(hdc);
+}
+
+void ReleaseOwnDCsIn(HWND root)
+{
+    std::erase_if(OpenDCs(), [root](const OpenDC& o) {
+        if (!o.own || !IsSelfOrDescendant(root, o.hwnd))
+            return false;
+        gdi::ReleaseSurfaceDC(o.hdc);
+        return true;
+    });
 }
 
 void UpdateOpenDCs()
@@ -169,6 +225,9 @@ HDC GetWindowDC(HWND hwnd)
 
 int16_t ReleaseDC(HWND, HDC hdc)
 {
+    const OpenDC* o = FindOpen(hdc);
+    if (o && o->own)
+        return 1;
     return CloseDC(hdc) ? 1 : 0;
 }
 

@@ -19,6 +19,8 @@ LRESULT EraseBackground(HWND hwnd, const gdi::Region& client_region);
 // Fills what a screen region shows of the desktop itself (no top-level window over it) with the
 // desktop colour.
 void PaintDesktopBackground(const gdi::Region& screen);
+// Deletes the private DCs of a window and its descendants: they are being destroyed.
+void ReleaseOwnDCsIn(HWND root);
 // Gives every open window DC the origin and visible region its window has now.
 void UpdateOpenDCs();
 // Window DCs not yet released, for leak checks.

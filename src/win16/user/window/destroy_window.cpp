@@ -17,6 +17,7 @@
 #include "win16/user/message/application_queue.h"
 #include "win16/user/message/timers.h"
 #include "win16/user/paint/caret.h"
+#include "win16/user/paint/window_dcs.h"
 #include "win16/user/window/window.h"
 #include "win16/user/window/window_life.h"
 
@@ -42,6 +43,7 @@ void ForgetQueued(HWND root)
     ReleaseCaptureIn(root);
     DestroyCaretIn(root);
     ForgetClipboardWindowsIn(root);
+    ReleaseOwnDCsIn(root);
 }
 
 void Hide(HWND hwnd)

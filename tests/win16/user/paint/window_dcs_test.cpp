@@ -1,5 +1,6 @@
 // The display's five common DCs: GetDC, GetWindowDC and BeginPaint share them, the sixth request
-// gets none until one is given back, and the DC of the whole screen stays available apart.
+// gets none until one is given back, and the DC of the whole screen stays available apart. A
+// CS_OWNDC window has a private DC of its own.
 #include "win16/gdi.h"
 #include "win16/harness.h"
 #include "win16/user.h"
@@ -122,6 +123,74 @@ TEST_F(WindowDCsTest, AReleasedDCCannotBeGivenBackTwice)
     EXPECT_FALSE(IsNullHandle(next));
     EXPECT_TRUE(IsNullHandle(GetDC(a_))) << "a second release made no second place";
     ReleaseDC(a_, next);
+}
+
+class OwnDCTest : public WindowDCsTest {
+protected:
+    harness::WindowClass own_{app_, "Own", CS_OWNDC};
+    HWND own_window_ = CreateWindow("Own", "", WS_POPUP | WS_VISIBLE, 0, 60, 60, 40, HWND{},
+                                    HMENU{}, app_, LPVOID(0));
+};
+
+TEST_F(OwnDCTest, GetDCAndBeginPaintHandOutTheSamePrivateDCWhoseAttributesStay)
+{
+    desktop_.Pump();
+    const HDC first = GetDC(own_window_);
+    ASSERT_FALSE(IsNullHandle(first));
+    SetTextColor(first, RGB(1, 2, 3));
+    SetBkMode(first, TRANSPARENT);
+    EXPECT_EQ(ReleaseDC(own_window_, first), 1);
+    const HDC second = GetDC(own_window_);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(GetTextColor(second), RGB(1, 2, 3)) << "releasing did not restore the defaults";
+    EXPECT_EQ(GetBkMode(second), TRANSPARENT);
+    HDC erase_dc{};
+    own_.SetHandler([&](HWND, UINT msg, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_ERASEBKGND)
+            erase_dc = WordToHandle<HDC>(wParam);
+        return std::nullopt;
+    });
+    InvalidateRect(own_window_, nullptr, TRUE);
+    PAINTSTRUCT ps{};
+    EXPECT_EQ(BeginPaint(own_window_, &ps), first);
+    EXPECT_EQ(erase_dc, first) << "the background is erased through it too";
+    EndPaint(own_window_, &ps);
+    EXPECT_EQ(GetDC(own_window_), first) << "the end of the paint keeps it";
+}
+
+TEST_F(OwnDCTest, PrivateDCTakesNoCommonDCAndDrawsOnlyWhereThePaintAllows)
+{
+    TakeAll();
+    desktop_.Pump();
+    const HDC own = GetDC(own_window_);
+    EXPECT_FALSE(IsNullHandle(own)) << "not one of the five";
+    const HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    const RECT all{0, 0, 60, 40};
+    const RECT left{0, 0, 10, 40};
+    InvalidateRect(own_window_, &left, FALSE);
+    PAINTSTRUCT ps{};
+    BeginPaint(own_window_, &ps);
+    FillRect(ps.hdc, &all, red);
+    EndPaint(own_window_, &ps);
+    EXPECT_EQ(desktop_.Pixel(5, 65), RGB(255, 0, 0));
+    EXPECT_NE(desktop_.Pixel(30, 65), RGB(255, 0, 0)) << "clipped to the update region";
+    FillRect(own, &all, red);
+    EXPECT_EQ(desktop_.Pixel(30, 65), RGB(255, 0, 0)) << "after the paint, the whole client area";
+    DeleteObject(red);
+}
+
+TEST_F(OwnDCTest, PrivateDCGoesWithItsWindow)
+{
+    const HDC mine = GetDC(own_window_);
+    const harness::Resources before = harness::Resources::Now();
+    const HWND another = CreateWindow("Own", "", WS_POPUP | WS_VISIBLE, 60, 60, 30, 30, HWND{},
+                                      HMENU{}, app_, LPVOID(0));
+    const HDC own = GetDC(another);
+    ASSERT_FALSE(IsNullHandle(own));
+    EXPECT_NE(own, mine) << "one for each window";
+    DestroyWindow(another);
+    EXPECT_EQ(SetTextColor(own, RGB(9, 9, 9)), CLR_INVALID) << "the DC was deleted";
+    EXPECT_EQ(harness::Resources::Now(), before);
 }
 
 } // namespace
