@@ -23,16 +23,30 @@ bool CanActivate(const Window* w)
     return IsTopLevel(w) && !w->destroying_;
 }
 
-// Brings a top-level window to the top of its siblings. Nothing of it was drawn where others
-// covered it, so a shown window that moves up is invalidated whole.
+// Brings a top-level window to the top of its siblings. Nothing of it was drawn where shown
+// windows above it covered it, so those parts are invalidated (the frame, if they reached it,
+// drawn again); the rest of its pixels are on the screen already.
 void BringToTop(Window& w)
 {
     const auto& siblings = ParentRecord(w).children_;
     if (!siblings.empty() && siblings.front() == w.hwnd_)
         return;
+    gdi::Region covered;
+    for (HWND h : siblings) {
+        if (h == w.hwnd_)
+            break;
+        if (const Window* above = LookupWindow(h); above && IsShown(*above))
+            covered.Union(above->window_box_);
+    }
+    covered.Intersect(w.window_box_);
     PlaceInZOrder(w, HWND_TOP);
-    InvalidateWindowRegion(w, gdi::Region(gdi::Box{0, 0, w.ClientWidth(), w.ClientHeight()}),
-                           Erase::Yes);
+    if (covered.IsEmpty())
+        return;
+    if (IsShown(w) && !gdi::Region(covered).Subtract(w.client_box_).IsEmpty() &&
+        w.window_box_ != w.client_box_)
+        w.ncpaint_pending_ = true;
+    covered.Offset(-w.client_box_.left, -w.client_box_.top);
+    InvalidateWindowRegion(w, covered, Erase::Yes);
 }
 
 // WM_ACTIVATE's high word of lParam: whether the window is an icon.

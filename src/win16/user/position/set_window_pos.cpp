@@ -21,6 +21,7 @@
 #include "win16/user/class/class_table.h"
 #include "win16/user/input/focus.h"
 #include "win16/user/message/far_memory.h"
+#include "win16/user/paint/save_bits.h"
 #include "win16/user/paint/update_region.h"
 #include "win16/user/paint/visible_region.h"
 #include "win16/user/paint/window_dcs.h"
@@ -158,10 +159,16 @@ void Repaint(Window& w, const gdi::Box& old_window, const gdi::Box& old_client, 
         gdi::Region uncovered(old_window);
         if (shown)
             uncovered.Subtract(w.window_box_);
+        else
+            uncovered.Subtract(RestoreBitsUnder(w, old_window, uncovered));
         ExposeScreenRegion(ParentRecord(w).hwnd_, uncovered);
     }
     if (!shown)
         return;
+    if (!was_shown)
+        SaveBitsUnder(w);
+    else if (w.window_box_ != old_window)
+        w.saved_under_.reset();
     InvalidateWithin(w, old_client, !was_shown || z_changed || (moved && !carried),
                      carried ? &*carried : nullptr);
 }

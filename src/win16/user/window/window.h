@@ -33,6 +33,12 @@ struct ScrollBarState {
     int16_t pos = 0;
 };
 
+// The screen under a shown window of a CS_SAVEBITS class, as it was when the window was shown.
+struct SavedBits {
+    gdi::Box box;                 // the window's place, in screen coordinates
+    std::vector<uint32_t> pixels; // the screen rows of box within the screen, top row first
+};
+
 struct Window {
     HWND hwnd_{};
     WindowClass* class_ = nullptr; // a class with windows cannot be unregistered
@@ -65,6 +71,7 @@ struct Window {
     // coordinates, and whether an icon goes back to maximized.
     std::optional<gdi::Box> normal_box_;
     bool restores_maximized_ = false;
+    std::optional<SavedBits> saved_under_;
 
     bool IsChild() const { return (style_ & WS_CHILD) != 0; }
     int32_t ClientWidth() const { return client_box_.right - client_box_.left; }

@@ -119,6 +119,34 @@ TEST_F(FocusTest, ActivationTellsBothWindowsAboutEachOther)
     EXPECT_EQ(GetActiveWindow(), frame_);
 }
 
+struct RaiseCase {
+    const char* name;
+    POINT other_at; // where a 100 x 100 window above the frame stands
+    RECT update;    // what of the frame's client area is invalid once it is on top again
+};
+
+class RaiseTest : public FocusTest, public testing::WithParamInterface<RaiseCase> {};
+
+TEST_P(RaiseTest, ActivatingAWindowInvalidatesOnlyWhatCoveredIt)
+{
+    const RaiseCase& c = GetParam();
+    const HWND other = Frame(WS_POPUP | WS_VISIBLE, static_cast<int16_t>(c.other_at.x),
+                             static_cast<int16_t>(c.other_at.y), 100, 100);
+    desktop_.Pump();
+    SetActiveWindow(frame_);
+    RECT update{};
+    GetUpdateRect(frame_, &update, FALSE);
+    EXPECT_EQ(update, c.update);
+    EXPECT_EQ(GetWindow(desktop_.Root(), GW_CHILD), frame_) << "on top";
+    DestroyWindow(other);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, RaiseTest,
+                         testing::Values(RaiseCase{"Overlapping", {250, 150}, {250, 150, 300, 200}},
+                                         RaiseCase{"Beside", {400, 0}, {}},
+                                         RaiseCase{"Inside", {10, 20}, {10, 20, 110, 120}}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
 TEST_F(FocusTest, DestroyingTheActiveWindowActivatesTheNextOne)
 {
     const HWND other = Frame(WS_POPUP | WS_VISIBLE, 400, 0, 100, 100);
