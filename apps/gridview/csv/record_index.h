@@ -26,6 +26,8 @@ public:
     bool Complete() const { return scanned_ == data_.size(); }
     // How far into the data the index has scanned.
     std::size_t BytesScanned() const { return scanned_; }
+    // The memory the index holds for the records it knows, as allocated.
+    std::size_t HeldBytes() const { return starts_.capacity() * sizeof(std::size_t); }
 
     // A known record (0 <= record < Known()), with its fields stored in `fields` when given.
     ScannedRecord Record(int64_t record, std::vector<std::string>* fields = nullptr) const;

@@ -73,6 +73,25 @@ TEST(RecordIndex, KnowsNothingUntilAskedAndScansOnlyAsFarAsAsked)
     EXPECT_TRUE(index.Complete());
 }
 
+// The memory an index holds follows the records it was asked for, whatever the data's size.
+TEST(RecordIndex, HoldsMemoryForTheRecordsReachedNotForTheData)
+{
+    std::string small;
+    std::string large;
+    for (int i = 0; i < 100000; ++i)
+        (i < 100 ? small : large) += "row" + std::to_string(i) + ",x\n";
+    large = small + large;
+    csv::RecordIndex of_small(small);
+    csv::RecordIndex of_large(large);
+    EXPECT_EQ(of_large.HeldBytes(), 0u);
+    of_small.Reach(50);
+    of_large.Reach(50);
+    EXPECT_GE(of_large.HeldBytes(), 50 * sizeof(std::size_t));
+    EXPECT_EQ(of_large.HeldBytes(), of_small.HeldBytes());
+    of_large.Reach(100000);
+    EXPECT_GE(of_large.HeldBytes(), 100000 * sizeof(std::size_t));
+}
+
 TEST(RecordIndex, BytesAndLineBreakOfARecord)
 {
     const std::string data = "a\r\n\"b\nc\"\nd";
