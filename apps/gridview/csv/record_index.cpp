@@ -7,10 +7,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
-RecordIndex::RecordIndex(std::string_view data)
-    : data_(data), scanned_(data.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0)
-{
-}
+RecordIndex::RecordIndex(std::string_view data) : data_(data), scanned_(ByteOrderMark().size()) {}
 
 int64_t RecordIndex::Reach(int64_t count)
 {
@@ -36,6 +33,11 @@ std::size_t RecordIndex::StartOf(int64_t record) const
     cursor_record_ = record;
     cursor_start_ = start;
     return start;
+}
+
+std::string_view RecordIndex::ByteOrderMark() const
+{
+    return data_.starts_with(kByteOrderMark) ? kByteOrderMark : std::string_view();
 }
 
 ScannedRecord RecordIndex::Record(int64_t record, std::vector<std::string>* fields) const

@@ -26,6 +26,8 @@ public:
     int64_t Known() const { return known_; }
     // Whether every record of the data is known.
     bool Complete() const { return scanned_ == data_.size(); }
+    // The UTF-8 byte-order mark the data starts with, or nothing.
+    std::string_view ByteOrderMark() const;
     // How far into the data the index has scanned.
     std::size_t BytesScanned() const { return scanned_; }
     // The memory the index holds for the records it knows, as allocated.

@@ -30,7 +30,7 @@ File CreateNew(const std::string& path)
 
 bool Write(std::FILE* f, std::string_view bytes)
 {
-    return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
 }
 
 } // namespace
@@ -53,6 +53,10 @@ std::string QuoteField(std::string_view field)
 
 std::string JoinFields(const std::vector<std::string>& fields)
 {
+    // An empty line is a record of one empty field, but not at the end of a file, where no line
+    // break follows it: the quotes keep such a record.
+    if (fields.size() <= 1 && (fields.empty() || fields[0].empty()))
+        return "\"\"";
     std::string out;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
@@ -68,7 +72,7 @@ WriteResult WriteCopy(const RecordIndex& index, const std::string& path,
     File f = CreateNew(path);
     if (!f)
         return {false, std::string("cannot create it: ") + std::strerror(errno)};
-    bool ok = true;
+    bool ok = Write(f.get(), index.ByteOrderMark());
     for (int64_t r = 0; ok && r < index.Known(); ++r) {
         const std::vector<std::string>* fields = replacement(r);
         ok = fields ? Write(f.get(), JoinFields(*fields)) && Write(f.get(), index.LineBreak(r))

@@ -5,8 +5,11 @@
 
 #include "gr1620/support/grid_test.h"
 
+#include "win16/host.h"
 #include "win16/module.h"
 #include "win16/user.h"
+
+#include <vector>
 
 namespace grid_tests {
 
@@ -98,6 +101,29 @@ protected:
     {
         InvalidateRect(bar, nullptr, FALSE);
         SendMessage(bar, WM_PAINT, 0, 0);
+    }
+
+    // What every heading request of a bar without TBS_BUTTONFACE is preset to: centred, in the
+    // bar's colours, no frame, bitmap or own drawing, the bar's DC; lData as the block had it.
+    static void ExpectHeadingPresets(const TBNOTIFY& b, COLORREF text, COLORREF back, LONG data)
+    {
+        EXPECT_EQ(+b.wAlign, TA_CENTER);
+        EXPECT_EQ(+b.wCellFlags, 0);
+        EXPECT_EQ(+b.fOwnerDrawn, 0);
+        EXPECT_TRUE(IsNullHandle(b.hBitmap));
+        EXPECT_FALSE(IsNullHandle(b.hdcCell));
+        EXPECT_EQ(COLORREF{b.rgbCellText}, text);
+        EXPECT_EQ(COLORREF{b.rgbCellBack}, back);
+        EXPECT_EQ(+b.lData, data);
+    }
+
+    // A red bitmap `width` pixels wide and 8 high; none for width 0.
+    static HBITMAP RedBitmap(int16_t width)
+    {
+        if (width == 0)
+            return HBITMAP{};
+        const std::vector<COLORREF> pixels(static_cast<size_t>(width) * 8, RGB(255, 0, 0));
+        return win16::gdi::CreateBitmapFromPixels(width, 8, pixels.data());
     }
 
     static constexpr int16_t kWidths[3] = {70, 90, 60};

@@ -123,24 +123,6 @@ protected:
         return rec.lpColWidths.Get(static_cast<uint32_t>(rec.nColCapacity) + 1, "test: widths");
     }
 
-    // The GDI calls that `paint` makes.
-    static std::vector<win16::gdi::TraceRecord> Traced(const std::function<void()>& paint)
-    {
-        win16::gdi::ClearTrace();
-        win16::gdi::EnableTraceAll(true);
-        paint();
-        win16::gdi::EnableTraceAll(false);
-        return win16::gdi::TakeTrace();
-    }
-    static std::vector<win16::gdi::TraceRecord>
-    CallsOf(const std::vector<win16::gdi::TraceRecord>& trace, const char* call)
-    {
-        std::vector<win16::gdi::TraceRecord> of;
-        std::copy_if(
-            trace.begin(), trace.end(), std::back_inserter(of),
-            [call](const win16::gdi::TraceRecord& r) { return std::string(r.call) == call; });
-        return of;
-    }
     // The ExtTextOut calls that drew text, in order.
     static std::vector<win16::gdi::TraceRecord>
     TextCalls(const std::vector<win16::gdi::TraceRecord>& trace)

@@ -12,6 +12,7 @@
 #include "gr1620.h"
 
 #include "win16/gdi.h"
+#include "win16/gdi_trace.h"
 #include "win16/harness.h"
 #include "win16/kernel.h"
 #include "win16/module.h"
@@ -149,6 +150,25 @@ protected:
         std::vector<Received> of;
         std::copy_if(received_.begin(), received_.end(), std::back_inserter(of),
                      [code](const Received& r) { return r.code == code; });
+        return of;
+    }
+
+    // The GDI calls that `paint` makes.
+    static std::vector<win16::gdi::TraceRecord> Traced(const std::function<void()>& paint)
+    {
+        win16::gdi::ClearTrace();
+        win16::gdi::EnableTraceAll(true);
+        paint();
+        win16::gdi::EnableTraceAll(false);
+        return win16::gdi::TakeTrace();
+    }
+    static std::vector<win16::gdi::TraceRecord>
+    CallsOf(const std::vector<win16::gdi::TraceRecord>& trace, const char* call)
+    {
+        std::vector<win16::gdi::TraceRecord> of;
+        std::copy_if(
+            trace.begin(), trace.end(), std::back_inserter(of),
+            [call](const win16::gdi::TraceRecord& r) { return std::string(r.call) == call; });
         return of;
     }
 

@@ -65,6 +65,24 @@ TEST_F(WriteCopyTest, KeepsUnchangedRecordsByteForByteAndJoinsReplacedOnes)
     EXPECT_EQ(dir_.Read(out), "name,note\r\nAda,\"said \"\"no\"\"\"\r\nBob,plain\nCy,\"a,b\"");
 }
 
+TEST_F(WriteCopyTest, KeepsTheByteOrderMarkAndARecordEmptiedAtTheEnd)
+{
+    const std::string data = "\xEF\xBB\xBFname\nAda\nBob";
+    csv::RecordIndex index(data);
+    index.Reach(100);
+    const std::vector<std::string> emptied = {""};
+    const std::string out = dir_ / "copy.csv";
+    ASSERT_TRUE(
+        csv::WriteCopy(index, out, [&](int64_t r) { return r == 2 ? &emptied : nullptr; }).written);
+    const std::string copy = dir_.Read(out);
+    EXPECT_EQ(copy, "\xEF\xBB\xBFname\nAda\n\"\"");
+    csv::RecordIndex read_back(copy);
+    EXPECT_EQ(read_back.Reach(100), 3);
+    std::vector<std::string> fields;
+    read_back.Record(2, &fields);
+    EXPECT_EQ(fields, emptied);
+}
+
 TEST_F(WriteCopyTest, NeverWritesOverAnExistingFile)
 {
     const std::string out = dir_.Write("exists.csv", "precious");

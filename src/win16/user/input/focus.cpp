@@ -3,9 +3,10 @@
 // The protocol: nothing happens when the window has the focus already. Otherwise the window's
 // top-level window is activated if it is not active, the window losing the focus gets
 // WM_KILLFOCUS naming the new one (GetFocus still answers the old window then), and the window
-// gaining it gets WM_SETFOCUS naming the old one. A handler of WM_KILLFOCUS that moves the focus
-// itself wins: its SetFocus has run the whole protocol, and the outer call stops. Focus to a
-// window that is not shown, or is being destroyed, is refused.
+// gaining it gets WM_SETFOCUS naming the old one. A SetFocus made while WM_KILLFOCUS is being
+// handled (by the handler, or deeper: a modal loop it runs, a press there that focuses a button)
+// wins: it moves the focus on without telling the leaving window a second time, and the outer
+// call stops. Focus to a window that is not shown, or is being destroyed, is refused.
 #include "win16/user/input/focus.h"
 #include "win16/user/desktop/desktop_lifetime.h"
 #include "win16/user/window/window.h"
@@ -77,7 +78,7 @@ HWND SetFocus(HWND hwnd)
     const HWND current = IsWindow(s.focus) ? s.focus : HWND{};
     if (current == hwnd)
         return old;
-    if (!IsNullHandle(current)) {
+    if (!IsNullHandle(current) && current != s.leaving) {
         const HWND outer_leaving = s.leaving;
         s.leaving = current;
         SendMessage(current, WM_KILLFOCUS, HandleToWord(hwnd), 0);

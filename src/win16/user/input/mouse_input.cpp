@@ -96,20 +96,27 @@ void RememberPress(const backend::HardwareEvent& e, HWND hwnd, bool is_double)
     Last() = {true, e.vk, hwnd, e.time, e.pt, is_double};
 }
 
+// Whether the cooking of q can go on after a message was sent to hwnd.
+bool StillCooking(const QueuedEvent& q, HWND hwnd)
+{
+    return IsWindow(hwnd) && IsHeadEvent(q);
+}
+
 struct Target {
     HWND hwnd;
     int16_t hit;
 };
 
-std::optional<Target> HitTest(POINT pt)
+std::optional<Target> HitTest(const QueuedEvent& q)
 {
+    const POINT pt = q.event.pt;
     std::vector<HWND> transparent;
     for (int i = 0; i < kMaxTransparentWindows; ++i) {
         const HWND hwnd = WindowAtPoint(DesktopHandle(), pt, transparent);
         if (IsNullHandle(hwnd))
             return std::nullopt;
         const LRESULT hit = SendMessage(hwnd, WM_NCHITTEST, 0, MakePointLParam(pt.x, pt.y));
-        if (!IsWindow(hwnd))
+        if (!StillCooking(q, hwnd))
             return std::nullopt;
         if (SignedWord(LOWORD(AsDword(hit))) != HTTRANSPARENT)
             return Target{hwnd, SignedWord(LOWORD(AsDword(hit)))};
@@ -151,13 +158,14 @@ std::optional<InputMessage> CookCaptured(const QueuedEvent& q, HWND capture)
     return Build(q, capture, message, HTCLIENT);
 }
 
-// WM_MOUSEACTIVATE for a press; answers whether the press is eaten.
-bool AskMouseActivate(HWND hwnd, int16_t hit, UINT message)
+// WM_MOUSEACTIVATE for a press; answers whether the press is eaten. A loop the handler ran that
+// took the press did its own activation for it.
+bool AskMouseActivate(const QueuedEvent& q, HWND hwnd, int16_t hit, UINT message)
 {
     const HWND top = TopLevelOf(hwnd);
     const LRESULT answer = SendMessage(hwnd, WM_MOUSEACTIVATE, HandleToWord(top),
                                        MAKELPARAM(static_cast<WORD>(hit), message));
-    if ((answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) && IsWindow(top) &&
+    if ((answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) && IsHeadEvent(q) && IsWindow(top) &&
         top != GetActiveWindow())
         ActivateWindow(top, WA_CLICKACTIVE);
     return answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT;
@@ -172,7 +180,9 @@ std::optional<InputMessage> CookMouseEvent(const QueuedEvent& q)
     if (!IsNullHandle(capture))
         return CookCaptured(q, capture);
 
-    const auto target = HitTest(e.pt);
+    const auto target = HitTest(q);
+    if (!IsHeadEvent(q))
+        return std::nullopt;
     if (!target) {
         SetCursor(LoadCursor(HINSTANCE{}, IDC_ARROW));
         return std::nullopt;
@@ -181,12 +191,12 @@ std::optional<InputMessage> CookMouseEvent(const QueuedEvent& q)
     bool is_double = false;
     const UINT message = MessageFor(e, hwnd, target->hit == HTCLIENT, &is_double);
     const bool press = e.kind == Kind::ButtonDown;
-    const bool eaten = press && AskMouseActivate(hwnd, target->hit, message);
-    if (!IsWindow(hwnd))
+    const bool eaten = press && AskMouseActivate(q, hwnd, target->hit, message);
+    if (!StillCooking(q, hwnd))
         return std::nullopt;
     SendMessage(hwnd, WM_SETCURSOR, HandleToWord(hwnd),
                 MAKELPARAM(static_cast<WORD>(target->hit), message));
-    if (!IsWindow(hwnd))
+    if (!StillCooking(q, hwnd))
         return std::nullopt;
     if (eaten) {
         Last() = {};

@@ -7,6 +7,12 @@
 // when that message has been retrieved is the next event looked at. So what a handler does with
 // the previous message (taking the capture, moving the focus) decides where the next event goes,
 // as in Windows.
+//
+// An event stays at the head of the queue until a message has been made from it. A modal loop
+// started by a handler of the messages sent while it is made (WM_MOUSEACTIVATE, the activation
+// it causes, WM_SETCURSOR) reads the same queue: it makes its own message from the event, under
+// what the handler changed (a disabled owner, the capture, another active window), and the
+// outer making of it comes to nothing. Each event is delivered once, in order.
 #pragma once
 
 #include "win16/backend/backend.h"
@@ -39,7 +45,11 @@ struct QueuedEvent {
     WPARAM key_flags = 0;  // MK_ state after the event
     bool alt_down = false; // Alt held after the event
     bool was_down = false; // the key's state before the event
+    uint32_t serial = 0;   // tells the event from those posted before and after it
 };
+// Whether q is still at the head of the queue. A handler reached while it is being turned into
+// a message may have read the queue and taken it: what is being made of it is then stale.
+bool IsHeadEvent(const QueuedEvent& q);
 std::optional<InputMessage> CookMouseEvent(const QueuedEvent& q);
 std::optional<InputMessage> CookKeyEvent(const QueuedEvent& q);
 // The scroll messages a turn of the wheel becomes (mouse_wheel.cpp).

@@ -204,6 +204,32 @@ INSTANTIATE_TEST_SUITE_P(
                            "dying WM_DESTROY", "focused WM_DESTROY"}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// A window told it loses the focus is told once: the focus that its handler moves elsewhere
+// meanwhile (here at once; a modal loop run from there does it deeper) goes there without a
+// second WM_KILLFOCUS, and the outer SetFocus stops.
+TEST_F(FocusTest, FocusMovedWhileTheOldWindowIsLosingItTellsThatWindowOnce)
+{
+    SetFocus(a_);
+    child_class_.SetHandler([&](HWND hwnd, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_KILLFOCUS && hwnd == a_) {
+            EXPECT_EQ(SetFocus(frame_), a_) << "GetFocus still answers the leaving window";
+        }
+        return std::nullopt;
+    });
+    harness::MessageSpy spy;
+    EXPECT_EQ(SetFocus(b_), a_);
+    EXPECT_EQ(GetFocus(), frame_);
+    std::vector<std::pair<HWND, WPARAM>> kills, sets;
+    for (const harness::SpiedMessage& m : spy.Messages()) {
+        if (m.message == WM_KILLFOCUS)
+            kills.push_back({m.hwnd, m.wParam});
+        if (m.message == WM_SETFOCUS)
+            sets.push_back({m.hwnd, m.wParam});
+    }
+    EXPECT_THAT(kills, ElementsAre(std::pair{a_, HandleToWord(b_)}));
+    EXPECT_THAT(sets, ElementsAre(std::pair{frame_, HandleToWord(a_)}));
+}
+
 // SetFocus to a child of an inactive window whose WM_ACTIVATE handler puts the focus on another
 // child: the outer SetFocus goes on from where the handler left the focus, so that child loses
 // it again and the WM_SETFOCUS of the target names it, not the window focused before the call.
