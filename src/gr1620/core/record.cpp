@@ -83,6 +83,14 @@ TABLEREC* GridRecord(HWND hwnd)
     return rec->hwndTable == hwnd ? rec : nullptr;
 }
 
+bool IsGridWindow(HWND hwnd)
+{
+    if (!IsWindow(hwnd) || !OwnsTableRecord(hwnd))
+        return false;
+    const win16::FarPtr<TABLEREC> record(AsDword(GetWindowLong(hwnd, kRecordLong)));
+    return record.IsValid() && record.Get(1, "table record")->hwndTable == hwnd;
+}
+
 TBNOTIFY* GridNotifyBlock(HWND hwnd)
 {
     const win16::FarPtr<TBNOTIFY> block(AsDword(SendMessage(hwnd, WM_USER, TBQ_NOTIFYBLOCK, 0)));

@@ -59,6 +59,10 @@ void EmptyRecordCache();
 // of another class, or no window. The query passes the grid's message hook, so the parent may
 // run while it is answered.
 TABLEREC* GridRecord(HWND hwnd);
+// Whether the window is a grid, asked without a message: its record designates it. The exports
+// that only send the grid its messages ask this, so that the grid (and its hook) sees nothing
+// but those messages, and a window of another class is sent none of them.
+bool IsGridWindow(HWND hwnd);
 // The notification block as an export reaches it: the TBQ_NOTIFYBLOCK answer, when it designates
 // a whole block; null otherwise. Passes the hook, as GridRecord does.
 TBNOTIFY* GridNotifyBlock(HWND hwnd);

@@ -70,9 +70,10 @@ void StepLeftColumn(TABLEREC& rec, WPARAM kind, int16_t thumb)
     else if (IsRightward(kind) && LastLeftColumn(rec) > rec.nLeftCol)
         ++rec.nLeftCol;
     else if (kind == SB_THUMBPOSITION && rec.nColCount > 0)
-        // A position is taken only within the columns, as the line moves keep it: 0xFFFF would
-        // otherwise put the first visible column at -1.
-        rec.nLeftCol = std::clamp<int16_t>(thumb, 0, std::max<int16_t>(LastLeftColumn(rec), 0));
+        // The bar's own range ends at the fit limit, but a position sent by an application is
+        // taken as it is, as long as it names a column: 0xFFFF would otherwise put the first
+        // visible column at -1, and one beyond the last column would show no column at all.
+        rec.nLeftCol = std::clamp<int16_t>(thumb, 0, static_cast<int16_t>(rec.nColCount - 1));
 }
 
 // The view moved: the table is invalidated and painted in the usual way, the column-heading bar

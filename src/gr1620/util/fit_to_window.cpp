@@ -3,8 +3,12 @@
 //
 // Shares are whole percentages of the total (truncated), and each column gets its share of the
 // client width (truncated); the pixels the truncations leave over go one at a time to the
-// columns from the left, round after round, until none is left. Columns of width 0 take no
-// share and no leftover pixel: they stay hidden.
+// columns that came out wider than 0, from the left, round after round, until none is left.
+// Columns of width 0 take no share and no leftover pixel: they stay hidden. A column whose share
+// truncates to 0 pixels is hidden too, unless every column's does (more than a hundred columns
+// make every share 0 per cent, and a client width of a few pixels every share 0 pixels): then
+// there is no column to give the leftover to, and the rounds would never end, so the columns
+// that took a share take the leftover instead.
 //
 // Where the arithmetic would have nothing to share out, the widths stay as they are:
 // - a negative count is refused like a count above 200 (0, no change);
@@ -19,6 +23,7 @@
 #include "win16/user.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -33,9 +38,7 @@ bool TakesShare(int32_t width)
 }
 
 // The widths of the first n columns filling `client_width`: see the top of the file. `widths`
-// holds at least one column that takes a share. A column takes its share and the leftover
-// pixels by the width it had: a share truncated to 0 per cent (more than a hundred columns)
-// leaves it at 0 until the leftover rounds give it pixels.
+// holds at least one column that takes a share.
 void ShareOut(std::vector<int32_t>& widths, int32_t client_width)
 {
     std::vector<bool> sharing(widths.size());
@@ -53,9 +56,13 @@ void ShareOut(std::vector<int32_t>& widths, int32_t client_width)
         widths[i] = client_width * share / kWholePercent;
         rest -= widths[i];
     }
+    std::vector<bool> widened(widths.size());
+    std::transform(widths.begin(), widths.end(), widened.begin(), TakesShare);
+    if (std::none_of(widened.begin(), widened.end(), std::identity{}))
+        widened = sharing;
     while (rest > 0) {
         for (size_t i = 0; i < widths.size() && rest > 0; ++i) {
-            if (sharing[i]) {
+            if (widened[i]) {
                 ++widths[i];
                 --rest;
             }
@@ -67,7 +74,7 @@ void ShareOut(std::vector<int32_t>& widths, int32_t client_width)
 
 int16_t TB_FITTOWINDOW(HWND hwndGrid, int16_t nCols)
 {
-    if (!gr1620::core::GridRecord(hwndGrid))
+    if (!gr1620::core::IsGridWindow(hwndGrid))
         return 0;
     const int16_t col_count =
         SignedWord(LOWORD(AsDword(SendMessage(hwndGrid, TBM_GETCOLCOUNT, 0, 0))));

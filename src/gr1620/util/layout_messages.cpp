@@ -3,7 +3,7 @@
 //
 // The grid exports work through the grid's own messages, so that they behave exactly as the
 // same messages sent by the application: the message hook sees them, and the grid's rules for
-// counts and widths apply. A window that does not answer TBQ_RECORD as a grid is sent nothing.
+// counts and widths apply. A window that is not a grid is sent nothing.
 #include "gr1620.h"
 
 #include "gr1620/core/record.h"
@@ -25,7 +25,7 @@ int16_t TB_SETUPTABLE(HWND hwndGrid, HWND hwndColHeading, HWND hwndRowHeading, i
                       int16_t nColCount, win16::FarPtr<const int16_t> lpColWidths,
                       int16_t nRowPadding, BOOL fColResize)
 {
-    if (!gr1620::core::GridRecord(hwndGrid))
+    if (!gr1620::core::IsGridWindow(hwndGrid))
         return kDone;
     Send(hwndGrid, TBM_LINKHEADING, 0, LPARAM{HandleToWord(hwndColHeading)});
     Send(hwndGrid, TBM_LINKHEADING, 1, LPARAM{HandleToWord(hwndRowHeading)});
@@ -61,7 +61,7 @@ int16_t TB_EXTENDTEXT(win16::FarPtr<TBNOTIFY> lpNotify, UINT wAlign, COLORREF rg
 
 int16_t TB_REDRAWTABLE(HWND hwndGrid)
 {
-    if (!gr1620::core::GridRecord(hwndGrid))
+    if (!gr1620::core::IsGridWindow(hwndGrid))
         return kDone;
     InvalidateRect(hwndGrid, nullptr, FALSE);
     for (const WPARAM which : {WPARAM{0}, WPARAM{1}}) {

@@ -27,6 +27,7 @@ TEST_F(CellEditTest, TheDefaultEditWindowIsAHiddenTavEditChild)
     EXPECT_EQ(GetWindowWord(edit, GWW_HINSTANCE), GetWindowWord(grid, GWW_HINSTANCE));
     EXPECT_EQ(AsDword(GetWindowLong(edit, GWL_STYLE)), WS_CHILD | TES_WANTRETURN | TES_WANTTAB);
     EXPECT_FALSE(Shown(edit));
+    EXPECT_EQ(EditRect(grid), (RECT{1, 1, 11, 11}));
 }
 
 TEST_F(CellEditTest, TheStandardEditClassReportsEverythingButExitKeys)
@@ -42,6 +43,7 @@ TEST_F(CellEditTest, TheStandardEditClassReportsEverythingButExitKeys)
     EXPECT_EQ(AsDword(GetWindowLong(edit, GWL_STYLE)) & ~WS_VISIBLE,
               WS_CHILD | TES_WANTRETURN | TES_WANTTAB);
     EXPECT_FALSE(Shown(edit));
+    EXPECT_EQ(EditRect(grid), (RECT{1, 1, 11, 11}));
 
     EXPECT_EQ(start_(grid, Text("abc"), Mask("nn"), Prompt("__"), 0), 1);
     EXPECT_EQ(GetFocus(), edit);
@@ -67,6 +69,15 @@ TEST_F(CellEditTest, TheExtendedFormGivesTheStyle)
     EXPECT_EQ(start_(grid, Text("abc"), Mask("aaaaaaaaaa"), Prompt(""), 'x'), 1);
     desktop_.Pump();
     EXPECT_EQ(EditText(grid), "x") << "the whole text was selected, and the character replaced it";
+}
+
+TEST_F(CellEditTest, AReplacementMadeVisibleIsHiddenAtOnce)
+{
+    const HWND grid = MakeGrid();
+    ASSERT_EQ(set_class_ex_(grid, Far("test class", "TAV_Edit"), WS_CHILD | WS_VISIBLE), 1);
+    EXPECT_FALSE(Shown(EditOf(grid)));
+    EXPECT_EQ(start_(grid, Text("abc"), Mask("aaaaaaaaaa"), Prompt(""), 0), 1);
+    EXPECT_TRUE(Shown(EditOf(grid)));
 }
 
 // Fault found by fuzzing: a replacement given a style without WS_CHILD is a popup that the

@@ -123,12 +123,51 @@ TEST_F(CellEditTest, ANullTextAsksTheParentAndShowsItsAnswer)
     EXPECT_EQ(EditText(grid), "R2C0");
 }
 
+// The parent is asked for the cell's text while the edit window is still hidden, and after it
+// has the new mask, so that the answer is typed through that mask.
+TEST_F(CellEditTest, TheCellIsAskedForBeforeTheEditWindowShows)
+{
+    const HWND grid = MakeGrid();
+    bool shown_when_asked = true;
+    std::string mask_when_asked;
+    react_ = [&](const grid_tests::Received& r, TBNOTIFY&) {
+        if (r.code != TBN_GETCELL)
+            return;
+        shown_when_asked = Shown(EditOf(grid));
+        const LPSTR out = win16::InstanceBuffer<char>(app_, "test out", kFarSize);
+        SendMessage(EditOf(grid), TEM_GETMASK, kFarSize, AsLong(out.Address()));
+        mask_when_asked = out.Get(kFarSize, "test out");
+    };
+    EXPECT_EQ(start_(grid, Text(""), Mask("LLaa"), Prompt(""), 0), 1);
+    EXPECT_FALSE(shown_when_asked);
+    EXPECT_EQ(mask_when_asked, "LLaa");
+    EXPECT_EQ(EditText(grid), "RC0") << "the answer R0C0 retyped: the first 0 is no letter";
+    react_ = nullptr; // the edit's end would notify after this frame
+}
+
 TEST_F(CellEditTest, TheHighlightIsOnAfterAStart)
 {
     const HWND grid = MakeGrid();
     Record(grid).fHighlightCurrent = 0;
     EXPECT_EQ(start_(grid, Text("abc"), Mask("aaaaaaaaaa"), Prompt(""), 0), 1);
     EXPECT_EQ(+Record(grid).fHighlightCurrent, 1);
+}
+
+// The move to the edited cell is painted without the highlight of the current cell; the start
+// turns it on afterwards.
+TEST_F(CellEditTest, TheCellMovesWithTheHighlightOff)
+{
+    const HWND grid = MakeGrid();
+    std::vector<int16_t> highlight_while_moving;
+    react_ = [&](const grid_tests::Received& r, TBNOTIFY&) {
+        if (r.code == TBN_ROWCHANGED || r.code == TBN_COLCHANGED)
+            highlight_while_moving.push_back(Record(grid).fHighlightCurrent);
+    };
+    EXPECT_EQ(start_ex_(grid, Text("abc"), Mask("aaaaaaaaaa"), Prompt(""), 0, 1, 2), 1);
+    EXPECT_THAT(highlight_while_moving, testing::Each(0));
+    EXPECT_FALSE(highlight_while_moving.empty()) << "the moves were painted during the start";
+    EXPECT_EQ(+Record(grid).fHighlightCurrent, 1);
+    react_ = nullptr; // the edit's end would notify after this frame
 }
 
 struct MoveCase {
@@ -226,6 +265,70 @@ TEST_F(CellEditTest, AStartWhileEditingCommitsWithoutLosingTheFocus)
     EXPECT_EQ(spy.Count(WM_KILLFOCUS), 0u);
     EXPECT_EQ(EditText(grid), "xyz");
     EXPECT_EQ(EditRect(grid), (RECT{1, kCellRowHeight, kColWidth, 2 * kCellRowHeight}));
+}
+
+// What the edit window hears of a start, and of a second start while the first edit runs: the
+// running text fetched with room for 249 characters, the grid's font, the mask and the prompt
+// before the text, and the explicit focus gain after SetFocus's own.
+TEST_F(CellEditTest, TheEditWindowHearsTheProtocolInOrder)
+{
+    const HWND grid = MakeGrid();
+    const HFONT font =
+        CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans");
+    Record(grid).hFont = font;
+    const HWND edit = EditOf(grid);
+    const std::vector<UINT> protocol = {WM_GETTEXT, WM_SETFONT,  TEM_SETMASK, TEM_SETPROMPT,
+                                        WM_SETTEXT, WM_SETFOCUS, WM_KILLFOCUS};
+    const auto heard = [&](const harness::MessageSpy& spy) {
+        std::vector<harness::SpiedMessage> of;
+        for (const harness::SpiedMessage& m : spy.Messages(edit)) {
+            if (std::find(protocol.begin(), protocol.end(), m.message) != protocol.end())
+                of.push_back(m);
+        }
+        return of;
+    };
+    const auto messages = [](const std::vector<harness::SpiedMessage>& of) {
+        std::vector<UINT> numbers;
+        for (const harness::SpiedMessage& m : of)
+            numbers.push_back(m.message);
+        return numbers;
+    };
+
+    {
+        harness::MessageSpy spy(edit);
+        ASSERT_EQ(start_(grid, Text("abc"), Mask("aaaaa"), Prompt("__"), 0), 1);
+        const std::vector<harness::SpiedMessage> first = heard(spy);
+        EXPECT_THAT(messages(first), ElementsAre(WM_SETFONT, TEM_SETMASK, TEM_SETPROMPT, WM_SETTEXT,
+                                                 WM_SETFOCUS, WM_SETFOCUS));
+        ASSERT_EQ(first.size(), 6u);
+        EXPECT_EQ(first[0].wParam, HandleToWord(font));
+        EXPECT_EQ(first[0].lParam, 0);
+        EXPECT_EQ(first[1].wParam, 0u);
+        EXPECT_EQ(first[2].wParam, 0u);
+        EXPECT_EQ(first[4].wParam, HandleToWord(grid)) << "SetFocus names the window losing it";
+        EXPECT_EQ(first[5].wParam, HandleToWord(edit)) << "the explicit one names the edit";
+        EXPECT_EQ(first[5].lParam, 0);
+    }
+    {
+        harness::MessageSpy spy(edit);
+        Record(grid).lCurRow = 1;
+        ASSERT_EQ(start_(grid, Text("xyz"), Mask("aaaaa"), Prompt(""), 0), 1);
+        const std::vector<harness::SpiedMessage> second = heard(spy);
+        EXPECT_THAT(messages(second), ElementsAre(WM_GETTEXT, WM_SETFONT, TEM_SETMASK,
+                                                  TEM_SETPROMPT, WM_SETTEXT, WM_SETFOCUS));
+        ASSERT_FALSE(second.empty());
+        EXPECT_EQ(second[0].wParam, 250u);
+    }
+    {
+        harness::MessageSpy spy(edit);
+        EXPECT_EQ(end_(grid), 1);
+        const std::vector<harness::SpiedMessage> last = heard(spy);
+        EXPECT_THAT(messages(last), ElementsAre(WM_KILLFOCUS, WM_GETTEXT));
+        ASSERT_EQ(last.size(), 2u);
+        EXPECT_EQ(last[1].wParam, 250u);
+    }
+    DestroyWindow(grid);
+    DeleteObject(font);
 }
 
 TEST_F(CellEditTest, AFailedStartWhileEditingKeepsTheFocusAtZeroSizeUntilTheEnd)

@@ -178,6 +178,29 @@ TEST_F(GridDragTest, ASourceThatGoesEndsTheDragDroppedNowhere)
     desktop_.Pump();
 }
 
+TEST_F(GridDragTest, AnyClassOfTheGridPrefixThatAcceptsShowsTheDragCursor)
+{
+    // Only the first five characters of the class name are compared, and the answer to the drop
+    // query counts in all 32 bits: 0x10000 accepts. A window that then has no table record takes
+    // no drop.
+    harness::WindowClass lookalike(app_, "TAVGRX");
+    lookalike.SetHandler([](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg == TBM_QUERYDROP)
+            return LRESULT{0x10000};
+        return std::nullopt;
+    });
+    const HWND window = CreateWindow("TAVGRX", "", WS_CHILD | WS_VISIBLE, 300, 200, 100, 30,
+                                     parent_, HMENU{}, app_, LPVOID(0));
+    ASSERT_TRUE(IsWindow(window));
+    const POINT over = OnScreen(window, POINT{8, 8});
+    ASSERT_EQ(WindowFromPoint(over), window);
+    EXPECT_EQ(DragTo(over, over), 0);
+    EXPECT_TRUE(drops_.empty());
+    EXPECT_FALSE(CursorsWhileOver().empty());
+    EXPECT_THAT(CursorsWhileOver(), testing::Each(drag_cursor_));
+    DestroyWindow(window);
+}
+
 // A window over which the release is refused, and the refusal cursor shown there.
 struct RefusalCase {
     const char* name;

@@ -51,6 +51,50 @@ TEST_F(DroppedFilesTest, ADropOnNoCell)
     EXPECT_EQ(drops_[0].row, -1);
 }
 
+// A point of the target's client area, in pixels or in rows of the row height, and the cell a
+// drop there names, on a grid scrolled to row 2 and column 1 with columns 1 to 3 of 50 pixels.
+struct DropPointCase {
+    const char* name;
+    int16_t x;
+    int16_t rows_down; // y = rows_down × the row height + dy
+    int16_t dy;
+    int16_t col;
+    int32_t row;
+};
+
+class DropPointTest : public DroppedFilesTest, public testing::WithParamInterface<DropPointCase> {};
+
+TEST_P(DropPointTest, NamesTheCellUnderThePoint)
+{
+    const DropPointCase& c = GetParam();
+    SendMessage(target_, TBM_SETCOLCOUNT, 4, 0);
+    for (WPARAM col = 0; col < 4; ++col)
+        SendMessage(target_, TBM_SETCOLWIDTH, col, kColWidth);
+    SendMessage(target_, TBM_SETROWCOUNT, 0, 5);
+    TABLEREC& rec = Record(target_);
+    rec.lTopRow = 2;
+    rec.nLeftCol = 1;
+    const int16_t y = static_cast<int16_t>(c.rows_down * rec.nRowHeight + c.dy);
+    ASSERT_LE(y, rec.rcClient.bottom);
+    ASSERT_TRUE(desktop_.DropFiles(OnScreen(target_, POINT{c.x, y}), {"C:\\A"}));
+    ASSERT_EQ(drops_.size(), 1u);
+    EXPECT_EQ(drops_[0].col, c.col);
+    EXPECT_EQ(drops_[0].row, c.row);
+}
+
+// Rows count from the first visible row and columns from the first visible column, in the stored
+// widths; a point on a column's right edge is that column's.
+INSTANTIATE_TEST_SUITE_P(Points, DropPointTest,
+                         testing::Values(DropPointCase{"top_left", 0, 0, 0, 1, 2},
+                                         DropPointCase{"first_right_edge", 50, 0, 0, 1, 2},
+                                         DropPointCase{"past_first_right_edge", 51, 0, 0, 2, 2},
+                                         DropPointCase{"last_row_pixel_of_a_row", 5, 1, -1, 1, 2},
+                                         DropPointCase{"next_row", 5, 1, 0, 1, 3},
+                                         DropPointCase{"last_column_right_edge", 150, 2, 1, 3, 4},
+                                         DropPointCase{"right_of_last_column", 151, 0, 0, -1, -1},
+                                         DropPointCase{"below_last_row", 5, 3, 0, -1, -1}),
+                         CaseName());
+
 TEST_F(DroppedFilesTest, ADropThatReportsNoFilesIsReportedWithoutNames)
 {
     // The shell never drops nothing; a null handle is a drop in which DragQueryFile counts none.

@@ -59,6 +59,28 @@ TEST_P(PointTest, PlacesTheCaretAtTheNearestBoundary)
 
 INSTANTIATE_TEST_SUITE_P(Points, PointTest, testing::ValuesIn(kPointCases), CaseName());
 
+// Nearness is judged with half the font's average character width, not with the width of the
+// character pressed on: a press a little more than that right of a boundary goes to the next
+// one, although the next one is farther away under a wide W.
+TEST_F(EditMouseTest, NearnessIsJudgedWithHalfTheAverageWidth)
+{
+    const HWND edit = FocusedEdit("WWWW");
+    const int16_t half = static_cast<int16_t>(Rec(edit).nAveCharWidth / 2);
+    const int16_t after_w = BoundaryX(edit, "W");
+    const int16_t after_ww = BoundaryX(edit, "WW");
+    const auto past_half = static_cast<int16_t>(after_w + half + 1);
+    ASSERT_GT(after_ww - past_half, past_half - after_w) << "the next boundary is farther away";
+    ASSERT_GE(past_half, 2 * Rec(edit).nAveCharWidth) << "the first guess lies right of x";
+
+    desktop_.Click(At(edit, past_half));
+    EXPECT_EQ(+Rec(edit).nCaret, 2);
+    desktop_.Advance(GetDoubleClickTime() + 1); // a click of its own, not a double click's second
+    harness::MessageSpy spy(edit);
+    desktop_.Click(At(edit, static_cast<int16_t>(after_w + half)));
+    ASSERT_EQ(spy.Count(WM_LBUTTONDOWN), 1u);
+    EXPECT_EQ(+Rec(edit).nCaret, 1) << "within half the average width of the boundary";
+}
+
 struct DragCase {
     const char* name;
     const char* from;

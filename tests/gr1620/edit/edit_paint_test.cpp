@@ -117,6 +117,25 @@ TEST_F(EditPaintTest, TheSelectionIsHighlighted)
     ExpectOnly(Colours(edit, Rest(edit, "abcd")), GetSysColor(COLOR_WINDOW));
 }
 
+// A selected blank under a prompt keeps the selection's background and shows the prompt's
+// character in the grey text colour.
+TEST_F(EditPaintTest, ASelectedPromptCharacterIsGreyOnTheHighlight)
+{
+    const HWND edit = CreateEdit(TES_SELECTONFOCUS);
+    SetPrompt(edit, "_____");
+    SetText(edit, "a b");
+    SetFocus(edit);
+    desktop_.Pump();
+    HideCaret(edit);
+    ASSERT_EQ(+Rec(edit).nSelEnd, 3);
+    const std::string_view shown = "a_b__";
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    ExpectCell(Colours(edit, Cell(edit, shown, 0)), GetSysColor(COLOR_HIGHLIGHTTEXT), highlight);
+    ExpectCell(Colours(edit, Cell(edit, shown, 1)), GetSysColor(COLOR_GRAYTEXT), highlight);
+    ExpectCell(Colours(edit, Cell(edit, shown, 3)), GetSysColor(COLOR_GRAYTEXT),
+               GetSysColor(COLOR_WINDOW));
+}
+
 TEST_F(EditPaintTest, TheWindowsColoursReturnAfterSelectedAndPromptCharacters)
 {
     const HWND edit = CreateEdit();
@@ -170,6 +189,20 @@ TEST_F(EditPaintTest, TheTextIsCentredVertically)
     ExpectOnly(Colours(edit, {0, static_cast<int16_t>(top + height), 160, 30}), back);
     ExpectCell(Colours(edit, {0, top, 160, static_cast<int16_t>(top + height)}),
                GetSysColor(COLOR_WINDOWTEXT), back);
+}
+
+// The caret of a focused window is a one-pixel bar after the margin, one pixel short of the
+// client area at the top and at the bottom: it inverts exactly those pixels.
+TEST_F(EditPaintTest, TheCaretIsAOnePixelBarInsideTheClientArea)
+{
+    const HWND edit = FocusedEdit();
+    const COLORREF back = GetSysColor(COLOR_WINDOW);
+    const COLORREF inverted = back ^ 0x00FFFFFF;
+    EXPECT_EQ(Colours(edit, {1, 1, 2, 23}), (Histogram{{inverted, 22}})) << "the bar";
+    ExpectOnly(Colours(edit, {1, 0, 2, 1}), back);
+    ExpectOnly(Colours(edit, {1, 23, 2, 24}), back);
+    ExpectOnly(Colours(edit, {0, 0, 1, 24}), back);
+    ExpectOnly(Colours(edit, {2, 0, 160, 24}), back);
 }
 
 } // namespace

@@ -235,6 +235,49 @@ TEST_F(EditWindowTest, MarginAndColoursAnswerTheirNewValues)
     EXPECT_EQ(SendMessage(edit, TEM_GETEXITKEY, 0, 0), -2) << "sign-extended";
 }
 
+// Which messages repaint: the text, the prompt and the mask invalidate the window with erasing,
+// a font without; the margin, the colours and the queries leave it to the application, and so
+// does a refused mask.
+struct InvalidateCase {
+    const char* name;
+    UINT msg;
+    WPARAM wParam;
+    const char* text; // lParam: a far copy of it; null for lParam 0
+    bool invalidates;
+    bool erases;
+};
+
+const InvalidateCase kInvalidateCases[] = {
+    {"SetText", WM_SETTEXT, 0, "abc", true, true},
+    {"SetPrompt", TEM_SETPROMPT, 0, "__", true, true},
+    {"SetMask", TEM_SETMASK, 0, "nn", true, true},
+    {"SetFont", WM_SETFONT, 0, nullptr, true, false},
+    {"SetMargin", TEM_SETMARGIN, 4, nullptr, false, false},
+    {"SetTextColor", TEM_SETTEXTCOLOR, 0, nullptr, false, false},
+    {"SetBkColor", TEM_SETBKCOLOR, 0, nullptr, false, false},
+    {"GetExitKey", TEM_GETEXITKEY, 0, nullptr, false, false},
+    {"RefusedMask", TEM_SETMASK, 0, "", false, false},
+};
+
+class InvalidateTest : public EditWindowTest, public testing::WithParamInterface<InvalidateCase> {};
+
+TEST_P(InvalidateTest, OnlyWhereTheMessageSaysSo)
+{
+    const InvalidateCase& c = GetParam();
+    const HWND edit = CreateEdit();
+    desktop_.Pump();
+    ValidateRect(edit, nullptr);
+    const std::string refused(257, 'n');
+    const LPARAM lParam =
+        c.text == nullptr ? 0 : Far(std::string_view(c.text).empty() ? refused : c.text);
+    SendMessage(edit, c.msg, c.wParam, lParam);
+    harness::MessageSpy spy(edit);
+    EXPECT_EQ(GetUpdateRect(edit, nullptr, TRUE) != 0, c.invalidates);
+    EXPECT_EQ(spy.Count(WM_ERASEBKGND), c.erases ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, InvalidateTest, testing::ValuesIn(kInvalidateCases), CaseName());
+
 TEST_F(EditWindowTest, AFontGivesItsMetrics)
 {
     const HWND edit = CreateEdit();
@@ -243,6 +286,14 @@ TEST_F(EditWindowTest, AFontGivesItsMetrics)
     EXPECT_EQ(SendMessage(edit, WM_SETFONT, HandleToWord(font), 0), 0);
     EXPECT_EQ(Rec(edit).hFont, font);
     EXPECT_EQ(+Rec(edit).nTextHeight, FontHeight(font));
+    const HDC hdc = GetDC(edit);
+    const HFONT previous = SelectObject(hdc, font);
+    TEXTMETRIC tm{};
+    GetTextMetrics(hdc, &tm);
+    SelectObject(hdc, previous);
+    ReleaseDC(edit, hdc);
+    ASSERT_NE(tm.tmAveCharWidth, tm.tmMaxCharWidth) << "a font that tells the two apart";
+    EXPECT_EQ(+Rec(edit).nAveCharWidth, tm.tmAveCharWidth);
     DestroyWindow(edit);
     LOGFONT lf{};
     EXPECT_GT(GetObject(font, sizeof lf, &lf), 0) << "the font stays the application's";
@@ -301,6 +352,20 @@ TEST_F(EditWindowTest, WithoutTheStyleFocusSelectsNothing)
 // -------------------------------------------------------------------------------------------
 // Life: the record, a refused creation, and parents that destroy the window mid-message.
 
+TEST_F(EditWindowTest, TheWindowLongsHoldTheLockedRecord)
+{
+    const HWND edit = CreateEdit();
+    const DWORD record = AsDword(GetWindowLong(edit, 4));
+    EXPECT_EQ(win16::OffsetOf(record), 0);
+    const DWORD handle = AsDword(GetWindowLong(edit, 0));
+    EXPECT_EQ(HIWORD(handle), 0);
+    const HGLOBAL block = WordToHandle<HGLOBAL>(LOWORD(handle));
+    EXPECT_EQ(GlobalHandle(win16::SelectorOf(record)), block);
+    EXPECT_EQ(win16::GlobalLockCount(block), 1);
+    EXPECT_GE(GlobalSize(block), sizeof(EDITREC));
+    EXPECT_EQ(GetWindowWord(edit, 8), 0) << "the last two extra bytes are not used";
+}
+
 TEST_F(EditWindowTest, NothingIsLeftAfterTheWindowIsDestroyed)
 {
     const harness::Resources before = harness::Resources::Now();
@@ -341,6 +406,76 @@ TEST_F(EditWindowTest, AClassMadeFromItWithoutRoomForTheRecordIsRefused)
     EXPECT_EQ(win16::GlobalLiveBlocks(), blocks) << "the record was not left behind";
     UnregisterClass("SmallEdit", app_);
 }
+
+// Each notification comes when the window has done its part: the parent that reads the window
+// then finds the work done.
+struct NotifiedAfterCase {
+    const char* name;
+    WORD code;
+    DWORD style;
+    std::function<void(harness::Desktop&, HWND)> act;
+    std::function<void(HWND, const EDITREC&)> expect; // run while the parent handles the code
+};
+
+const NotifiedAfterCase kNotifiedAfterCases[] = {
+    {"SetFocusAfterTheSelectionIsPainted", EN_SETFOCUS, TES_SELECTONFOCUS,
+     [](harness::Desktop&, HWND e) { SetFocus(e); },
+     [](HWND, const EDITREC& rec) {
+         EXPECT_EQ(+rec.fSelection, 1);
+         EXPECT_EQ(+rec.nSelEnd, 2);
+         EXPECT_EQ(+rec.nPaintedCaret, 2);
+     }},
+    {"KillFocusAfterTheSelectionIsDropped", EN_KILLFOCUS, TES_SELECTONFOCUS,
+     [](harness::Desktop&, HWND e) {
+         SetFocus(e);
+         SetFocus(HWND{});
+     },
+     [](HWND, const EDITREC& rec) {
+         EXPECT_EQ(+rec.fSelection, 0);
+         EXPECT_EQ(+rec.nSelStart, -1);
+     }},
+    {"ChangeAfterTheTextChangedAndTheWindowIsInvalid", EN_CHANGE, 0,
+     [](harness::Desktop& d, HWND e) {
+         SetFocus(e);
+         d.Pump();
+         d.Type("a");
+     },
+     [](HWND e, const EDITREC& rec) {
+         EXPECT_STREQ(rec.szText, "xya");
+         EXPECT_NE(GetUpdateRect(e, nullptr, FALSE), 0);
+     }},
+    {"ExitKeyAfterTheKeyIsStored", TEN_EXITKEY, 0,
+     [](harness::Desktop& d, HWND e) {
+         SetFocus(e);
+         d.Key(VK_F7);
+     },
+     [](HWND e, const EDITREC&) { EXPECT_EQ(SendMessage(e, TEM_GETEXITKEY, 0, 0), TEK_F7); }},
+};
+
+class NotifiedAfterTest : public EditWindowTest,
+                          public testing::WithParamInterface<NotifiedAfterCase> {};
+
+TEST_P(NotifiedAfterTest, TheParentFindsTheWorkDone)
+{
+    const NotifiedAfterCase& c = GetParam();
+    const HWND edit = CreateEdit(c.style);
+    SetText(edit, "xy");
+    int heard = 0;
+    on_notification_ = [&](const grid_tests::Received& r, TBNOTIFY&) {
+        if (r.control == edit && r.code == c.code) {
+            ++heard;
+            c.expect(edit, Rec(edit));
+        }
+    };
+    // The notification block exists once a grid does.
+    CreateGrid();
+    c.act(desktop_, edit);
+    EXPECT_EQ(heard, 1);
+    on_notification_ = nullptr; // the window's end would notify after this frame
+}
+
+INSTANTIATE_TEST_SUITE_P(Notifications, NotifiedAfterTest, testing::ValuesIn(kNotifiedAfterCases),
+                         CaseName());
 
 // A parent that destroys the window when it hears from it: the window touches its record no
 // more (the sanitizers would see it).

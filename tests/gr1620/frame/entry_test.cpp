@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace grid_tests {
 namespace {
 
@@ -77,6 +79,31 @@ TEST_F(EntryTest, TbInitTableTwiceAnswersOneAndKeepsTheClassItHas)
     EXPECT_TRUE(IsWindow(CreateGrid(kChildGrid, 100, 60, kGridId + 1)));
 }
 
+// RegisterClass refuses an instance that names no module, and the lookup after it finds no class.
+TEST_F(EntryTest, TbInitTableAnswersZeroForAnInstanceThatCannotHaveTheClass)
+{
+    for (const HINSTANCE none : {HINSTANCE{}, WordToHandle<HINSTANCE>(0x7FF0)}) {
+        SCOPED_TRACE(HandleToWord(none));
+        EXPECT_EQ(init_table_(none), 0);
+        WNDCLASS wc{};
+        EXPECT_FALSE(GetClassInfo(none, gr1620::kTableClassName, &wc));
+    }
+}
+
+// The lookup that comes first decides for both classes: an instance that has the grid class is
+// not given "TAV_Edit" again, even when it no longer has it.
+TEST_F(EntryTest, AnInstanceWithTheGridClassIsNotGivenTheEditClassAgain)
+{
+    ASSERT_TRUE(UnregisterClass(gr1620::kEditClassName, app_));
+    EXPECT_EQ(init_table_(app_), 1);
+    WNDCLASS wc{};
+    EXPECT_FALSE(GetClassInfo(app_, gr1620::kEditClassName, &wc)) << "registered again";
+    const HWND grid = CreateGrid();
+    ASSERT_TRUE(IsWindow(grid));
+    EXPECT_EQ(Record(grid).hwndEdit, HWND{}) << "a grid without in-cell editing";
+    ExpectRecordInvariants(Record(grid));
+}
+
 // A class registered under the application's instance belongs to the application and outlives
 // the library; once the library is freed its procedure no longer exists.
 TEST_F(EntryTest, AGridCreatedAfterTheLibraryIsFreedIsAFaultNamingTheLibrary)
@@ -131,6 +158,73 @@ TEST_F(EntryTest, MessagesBeforeWmNcCreateFindNoRecordAndGoToDefWindowProc)
     ExpectRecordInvariants(Record(grid));
     DestroyWindow(grid);
 }
+
+// A grid of 10 rows and 3 columns, painted, with no notification recorded yet.
+class PaintedGridTest : public GridTest {
+protected:
+    HWND CreatePaintedGrid()
+    {
+        const HWND grid = CreateGrid();
+        SendMessage(grid, TBM_SETCOLCOUNT, 3, 0);
+        SendMessage(grid, TBM_SETROWCOUNT, 0, 10);
+        desktop_.Pump();
+        received_.clear();
+        return grid;
+    }
+};
+
+// What the table leaves to DefWindowProc gets its answers: the class cursor for WM_SETCURSOR, 0
+// for WM_ERASEBKGND (the class has no brush), and nothing at all for a right double click.
+TEST_F(PaintedGridTest, TheMessagesLeftToDefWindowProcGetItsAnswers)
+{
+    const HWND grid = CreatePaintedGrid();
+
+    SetCursor(LoadCursor(HINSTANCE{}, IDC_CROSS));
+    EXPECT_EQ(
+        SendMessage(grid, WM_SETCURSOR, HandleToWord(grid), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
+        TRUE);
+    EXPECT_EQ(GetCursor(), LoadCursor(HINSTANCE{}, IDC_ARROW)) << "the class cursor";
+
+    const HDC hdc = GetDC(grid);
+    EXPECT_EQ(SendMessage(grid, WM_ERASEBKGND, HandleToWord(hdc), 0), 0) << "nothing erased";
+    ReleaseDC(grid, hdc);
+
+    const TABLEREC before = Record(grid);
+    EXPECT_EQ(SendMessage(grid, WM_RBUTTONDBLCLK, 0, MAKELPARAM(100, 40)), 0);
+    EXPECT_TRUE(received_.empty()) << "a right double click is no click";
+    EXPECT_EQ(std::memcmp(&before, &Record(grid), sizeof before), 0);
+}
+
+// Numbers of the grid's message range that name no message, and one past the range, go to
+// DefWindowProc: they answer 0 and change, send and repaint nothing.
+struct UnlistedCase {
+    const char* name;
+    UINT msg;
+};
+
+const UnlistedCase kUnlisted[] = {
+    {"Plus117", gr1620::kWmUser + 117}, {"Plus120", gr1620::kWmUser + 120},
+    {"Plus126", gr1620::kWmUser + 126}, {"Plus129", gr1620::kWmUser + 129},
+    {"Plus139", gr1620::kWmUser + 139}, {"Plus178", gr1620::kWmUser + 178},
+    {"Plus189", gr1620::kWmUser + 189}, {"Plus191", gr1620::kWmUser + 191},
+    {"Plus199", gr1620::kWmUser + 199}, {"Plus203", gr1620::kWmUser + 203},
+};
+
+class UnlistedNumberTest : public PaintedGridTest,
+                           public testing::WithParamInterface<UnlistedCase> {};
+
+TEST_P(UnlistedNumberTest, GoesToDefWindowProc)
+{
+    const HWND grid = CreatePaintedGrid();
+    const TABLEREC before = Record(grid);
+
+    EXPECT_EQ(SendMessage(grid, GetParam().msg, 2, 5), 0);
+    EXPECT_EQ(std::memcmp(&before, &Record(grid), sizeof before), 0);
+    EXPECT_TRUE(received_.empty());
+    EXPECT_FALSE(GetUpdateRect(grid, nullptr, FALSE));
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, UnlistedNumberTest, testing::ValuesIn(kUnlisted), CaseName());
 
 TEST_F(EntryTest, PaintingIsValidatedSoTheQueueEmpties)
 {

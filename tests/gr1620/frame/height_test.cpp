@@ -76,6 +76,56 @@ TEST_P(SnapTest, TheHeightIsWholeRowsUnlessTheMoveSaysOtherwise)
 
 INSTANTIATE_TEST_SUITE_P(Snaps, SnapTest, testing::ValuesIn(kSnaps), CaseName());
 
+// WM_WINDOWPOSCHANGING sent as USER sends it, with the WINDOWPOS in global memory: what it
+// answers, and what it leaves in cy and in the record.
+struct PosChangingCase {
+    const char* name;
+    UINT flags;
+    int16_t cy;
+    LRESULT result;
+    int16_t cy_after;
+    int16_t requested_after; // cyRequested; the grid was asked for 100 at its creation
+    int16_t visible_after;   // nVisibleRows; 5 since the creation
+};
+
+const PosChangingCase kPosChangings[] = {
+    {"HidingAnswersOne", SWP_HIDEWINDOW, 150, 1, 150, 100, 5},
+    {"NoActivateAnswersOne", SWP_NOACTIVATE, 150, 1, 150, 100, 5},
+    {"HidingWithoutActivating", SWP_HIDEWINDOW | SWP_NOACTIVATE, 150, 1, 150, 100, 5},
+    {"ShowingIsSnapped", SWP_SHOWWINDOW, 150, 0, 146, 150, 8},
+    {"SizingIsSnapped", SWP_NOMOVE | SWP_NOZORDER, 130, 0, 128, 130, 7},
+    {"BelowTwoAnswersZeroUnchanged", SWP_NOMOVE | SWP_NOZORDER, 1, 0, 1, 100, 5},
+    {"TwoIsSnappedToTheFrame", SWP_NOMOVE | SWP_NOZORDER, 2, 0, 2, 2, 0},
+    {"NoSizeAnswersZeroUnchanged", SWP_NOSIZE | SWP_NOZORDER, 150, 0, 150, 100, 5},
+};
+
+class PosChangingTest : public HeightTest, public testing::WithParamInterface<PosChangingCase> {};
+
+TEST_P(PosChangingTest, AnswersAndSnapsByTheFlags)
+{
+    const PosChangingCase& c = GetParam();
+    const HWND grid = CreateGrid(kChildGrid, 200, 100);
+    const HGLOBAL block = GlobalAlloc(GHND, sizeof(WINDOWPOS));
+    const win16::FarPtr<WINDOWPOS> pos(GlobalLock(block).Address());
+    pos->hwnd = grid;
+    pos->cx = 200;
+    pos->cy = c.cy;
+    pos->flags = c.flags;
+
+    EXPECT_EQ(SendMessage(grid, WM_WINDOWPOSCHANGING, 0, AsLong(pos.Address())), c.result);
+    EXPECT_EQ(pos->cy, c.cy_after);
+    EXPECT_EQ(pos->cx, 200) << "the width is the caller's";
+    const TABLEREC& rec = Record(grid);
+    EXPECT_EQ(+rec.cyRequested, c.requested_after);
+    EXPECT_EQ(+rec.nVisibleRows, c.visible_after);
+    EXPECT_EQ(+rec.nSnapRowHeight, 18);
+    EXPECT_EQ(WindowHeight(grid), 92) << "the message alone moves nothing";
+    GlobalUnlock(block);
+    GlobalFree(block);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, PosChangingTest, testing::ValuesIn(kPosChangings), CaseName());
+
 TEST_F(HeightTest, MoveWindowBypassesTheSnap)
 {
     const HWND grid = CreateGrid(kChildGrid, 200, 100);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -87,6 +88,82 @@ TEST_F(LifecycleTest, ANewGridHasTheDefaults)
     ExpectRecordInvariants(rec);
 }
 
+// What each lifecycle message answers, and the order of WM_CREATE's steps: the first height snap
+// and the resize it brings come before the edit window is made.
+TEST_F(LifecycleTest, TheLifecycleMessagesAnswerInTheirOrder)
+{
+    harness::MessageSpy spy;
+    const HWND grid = CreateGrid();
+    ASSERT_TRUE(IsWindow(grid));
+    const HWND edit = Record(grid).hwndEdit;
+    ASSERT_TRUE(IsWindow(edit));
+
+    const std::vector<harness::SpiedMessage>& all = spy.Messages();
+    const auto index_of = [&](HWND hwnd, UINT msg) {
+        const auto it = std::find_if(all.begin(), all.end(), [&](const harness::SpiedMessage& m) {
+            return m.hwnd == hwnd && m.message == msg;
+        });
+        return it == all.end() ? -1 : static_cast<int>(it - all.begin());
+    };
+    const auto result_of = [&](HWND hwnd, UINT msg) {
+        const int i = index_of(hwnd, msg);
+        return i < 0 ? LRESULT{-99} : all[static_cast<std::size_t>(i)].result;
+    };
+    EXPECT_EQ(result_of(grid, WM_NCCREATE), 1);
+    EXPECT_EQ(result_of(grid, WM_CREATE), 0);
+    EXPECT_EQ(result_of(grid, WM_WINDOWPOSCHANGING), 0);
+    EXPECT_EQ(result_of(grid, WM_SIZE), 0);
+    const int create = index_of(grid, WM_CREATE);
+    const int snap = index_of(grid, WM_WINDOWPOSCHANGING);
+    const int size = index_of(grid, WM_SIZE);
+    const int edit_made = index_of(edit, WM_NCCREATE);
+    ASSERT_GE(create, 0);
+    EXPECT_LT(create, snap) << "the snap comes from WM_CREATE";
+    EXPECT_LT(snap, size);
+    EXPECT_LT(size, edit_made) << "the edit window is made last";
+
+    spy.Clear();
+    EXPECT_EQ(SendMessage(grid, WM_SETFONT, 0, TRUE), 0);
+    EXPECT_EQ(spy.Count(WM_SETFONT), 1u) << "the edit window keeps its own font";
+    DestroyWindow(grid);
+    EXPECT_EQ(result_of(grid, WM_DESTROY), 0);
+    EXPECT_EQ(result_of(grid, WM_NCDESTROY), 0);
+}
+
+// A resize counts the rows again and sets the vertical range, and leaves the positions, the
+// horizontal range and the heading bars as they are; the whole client is repainted, not erased.
+TEST_F(LifecycleTest, AResizeLeavesThePositionsAndRepaintsWithoutErasing)
+{
+    const HWND grid = CreateGrid(kChildGrid | WS_VSCROLL | WS_HSCROLL, 200, 200);
+    SendMessage(grid, TBM_SETCOLCOUNT, 6, 0);
+    SendMessage(grid, TBM_SETROWCOUNT, 0, 50);
+    TABLEREC& rec = Record(grid);
+    rec.lTopRow = 45;
+    rec.lCurRow = 47;
+    rec.nLeftCol = 4;
+    rec.nCurCol = 5;
+    const BarRange horizontal = RangeOf(grid, SB_HORZ);
+    desktop_.Pump();
+    ValidateRect(grid, nullptr);
+
+    EXPECT_EQ(SendMessage(grid, WM_SIZE, SIZE_RESTORED, MAKELPARAM(1, 1)), 0);
+    EXPECT_EQ(+rec.lTopRow, 45) << "not brought back to lMaxTopRow";
+    EXPECT_EQ(+rec.lCurRow, 47);
+    EXPECT_EQ(+rec.nLeftCol, 4);
+    EXPECT_EQ(+rec.nCurCol, 5);
+    EXPECT_EQ(RangeOf(grid, SB_HORZ), horizontal);
+    EXPECT_EQ(+rec.lMaxTopRow, 50 - rec.nVisibleRows);
+    EXPECT_EQ(RangeOf(grid, SB_VERT), (BarRange{0, static_cast<int16_t>(rec.lMaxTopRow)}));
+
+    RECT update{};
+    ASSERT_TRUE(GetUpdateRect(grid, &update, FALSE));
+    EXPECT_TRUE(update == rec.rcClient) << "the whole client area";
+    harness::MessageSpy spy(grid);
+    UpdateWindow(grid);
+    EXPECT_EQ(spy.Count(WM_PAINT), 1u);
+    EXPECT_EQ(spy.Count(WM_ERASEBKGND), 0u) << "invalidated without erasing";
+}
+
 TEST_F(LifecycleTest, TheColumnWidthsAreAllDefaultWithAZeroSpare)
 {
     const HWND grid = CreateGrid();
@@ -163,6 +240,33 @@ TEST_F(LifecycleTest, NothingIsLeftAfterTheGridIsDestroyed)
     EXPECT_GT(GetObject(font, sizeof lf, &lf), 0) << "the grid does not delete its font";
     DeleteObject(font);
     EXPECT_EQ(harness::Resources::Now(), before) << "blocks, GDI objects and DCs";
+}
+
+// WM_DESTROY lets go of the two pens the grid made, and of nothing else: the record, the line
+// pens and the font are still there until WM_NCDESTROY, which deletes no pen twice.
+TEST_F(LifecycleTest, WmDestroyDeletesOnlyTheGridsOwnPens)
+{
+    const harness::Resources before = harness::Resources::Now();
+    const HWND grid = CreateGrid();
+    TABLEREC& rec = Record(grid);
+    const HPEN shadow = rec.hpenShadow;
+    const HPEN light = rec.hpenLight;
+    const HPEN line = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+    SendMessage(grid, TBM_SETLINEPEN, 0, HandleToWord(line));
+    const uint32_t blocks = win16::GlobalLiveBlocks();
+
+    EXPECT_EQ(SendMessage(grid, WM_DESTROY, 0, 0), 0);
+    LOGPEN pen{};
+    EXPECT_EQ(GetObject(shadow, sizeof pen, &pen), 0) << "the shadow pen is deleted";
+    EXPECT_EQ(GetObject(light, sizeof pen, &pen), 0) << "the light pen is deleted";
+    EXPECT_EQ(GetObject(line, sizeof pen, &pen), sizeof pen) << "the line pen is the application's";
+    EXPECT_EQ(win16::GlobalLiveBlocks(), blocks) << "the blocks stay until WM_NCDESTROY";
+    EXPECT_EQ(RecordAddress(grid).Address(), AsDword(GetWindowLong(grid, 4)));
+
+    DestroyWindow(grid);
+    EXPECT_EQ(GetObject(line, sizeof pen, &pen), sizeof pen);
+    DeleteObject(line);
+    EXPECT_EQ(harness::Resources::Now(), before);
 }
 
 TEST_F(LifecycleTest, GridsDestroyedWithTheirParentLeaveNothing)

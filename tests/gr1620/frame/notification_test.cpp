@@ -66,6 +66,34 @@ TEST_F(NotificationTest, TheHookSeesWmNcDestroyButNeverWmNcCreate)
     EXPECT_EQ(std::count(hooked.begin(), hooked.end(), WM_DESTROY), 1);
 }
 
+// Switched on with TBM_SETHOOK, the hook shows the parent every message the grid receives from
+// then on, in the order the grid receives them: its own messages to itself, the paint and the
+// mouse and focus messages, and its end.
+TEST_F(NotificationTest, TbmSetHookShowsEveryFollowingMessageInOrder)
+{
+    const HWND grid = CreateGrid();
+    SendMessage(grid, TBM_SETCOLCOUNT, 3, 0);
+    SendMessage(grid, TBM_SETROWCOUNT, 0, 20);
+    desktop_.Pump();
+    harness::MessageSpy spy(grid);
+    ASSERT_EQ(SendMessage(grid, TBM_SETHOOK, 1, 0), 1);
+    ASSERT_EQ(spy.Sequence(grid), std::vector<UINT>{TBM_SETHOOK}) << "not hooked: the hook was off";
+    spy.Clear();
+
+    SetWindowPos(grid, HWND{}, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
+    SendMessage(grid, TBM_CLEARCURROW, 0, 0); // sends the grid TBM_REDRAWROW
+    POINT pt{30, 30};
+    ClientToScreen(grid, &pt);
+    desktop_.Click(pt);
+    desktop_.Pump();
+    DestroyWindow(grid);
+
+    const std::vector<UINT> received = spy.Sequence(grid);
+    ASSERT_GE(received.size(), 8u);
+    EXPECT_EQ(HookedMessages(grid), received);
+    EXPECT_EQ(received.back(), WM_NCDESTROY);
+}
+
 TEST_F(NotificationTest, AParentThatWritesWmNullSwallowsTheMessage)
 {
     const HWND grid = CreateGrid();

@@ -192,7 +192,7 @@ const ColumnMoveCase kColumnMoves[] = {
      9,
      {},
      true},
-    {"ThumbPositionStopsAtTheFitLimit",
+    {"ThumbPositionBeyondTheFitLimitIsTaken",
      kTenOf100,
      350,
      0,
@@ -201,7 +201,21 @@ const ColumnMoveCase kColumnMoves[] = {
      SB_THUMBPOSITION,
      9,
      0,
-     7,
+     9,
+     {},
+     true,
+     0,
+     1},
+    {"ThumbPositionBeyondTheColumnsWithFitStopsOnTheLast",
+     kTenOf100,
+     350,
+     0,
+     0,
+     WM_HSCROLL,
+     SB_THUMBPOSITION,
+     12,
+     0,
+     9,
      {},
      true,
      0,
@@ -251,6 +265,39 @@ TEST_F(ColumnMoverTest, TheColumnHeadingBarIsPaintedAtOnceWhenTheViewMoves)
     EXPECT_EQ(bar_probe_->Paints(), (std::vector<PaintForm>{kFull}));
     desktop_.KeyDown(VK_RIGHT); // within the view: the bar stays
     EXPECT_EQ(bar_probe_->Paints(), (std::vector<PaintForm>{kFull}));
+}
+
+// The horizontal bar itself, clicked and dragged: its arrows and its shaft move the view a column,
+// its thumb moves nothing until it is released, and with fFitLastCol the end of the shaft is the
+// fit limit.
+TEST_F(ColumnMoverTest, TheHorizontalBarMovesTheViewWhenClickedAndDragged)
+{
+    MakeGrid(100, 10, kWithBars, 350);
+    SetWidths({100, 100, 100, 100, 100, 100, 100, 100, 100, 100});
+    SendMessage(grid_, TBM_SETFITLASTCOL, 1, 0);
+    RECT client{};
+    GetClientRect(grid_, &client);
+    const auto bar = [&](int16_t x) {
+        POINT pt{x, static_cast<int16_t>(client.bottom + 8)};
+        ClientToScreen(grid_, &pt);
+        return pt;
+    };
+
+    desktop_.Click(bar(static_cast<int16_t>(client.right - 8)));
+    EXPECT_EQ(+rec_->nLeftCol, 1);
+    EXPECT_EQ(GetScrollPos(grid_, SB_HORZ), 1);
+    desktop_.Click(bar(8));
+    EXPECT_EQ(+rec_->nLeftCol, 0);
+    desktop_.Click(bar(static_cast<int16_t>(client.right - 30)));
+    EXPECT_EQ(+rec_->nLeftCol, 1) << "a click in the shaft moves one column";
+
+    SendMessage(grid_, WM_HSCROLL, SB_THUMBPOSITION, 0);
+    ASSERT_EQ(GetScrollPos(grid_, SB_HORZ), 0);
+    desktop_.Drag(bar(25), bar(static_cast<int16_t>(client.right - 18)));
+    EXPECT_EQ(+rec_->nLeftCol, 7) << "the end of the shaft is the fit limit";
+    EXPECT_EQ(GetScrollPos(grid_, SB_HORZ), 7);
+    EXPECT_EQ(+rec_->nCurCol, 0) << "the view moves alone";
+    EXPECT_TRUE(received_.empty()) << "columns move without a word";
 }
 
 TEST_F(ColumnMoverTest, AGridWithoutAHorizontalBarIgnoresWmHScroll)

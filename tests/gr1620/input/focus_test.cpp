@@ -88,6 +88,28 @@ TEST_F(FocusTest, TabbingInAndOutTellsTheParentWithTheCurrentCell)
     ExpectNoFocusFrameLeft(grid_);
 }
 
+// The focus notifications fill the code and the current cell only: wData and lData reach the
+// parent as the previous notification left them.
+TEST_F(FocusTest, TheFocusNotificationsLeaveWDataAndLDataAlone)
+{
+    MakeFocusGrid();
+    TBNOTIFY& nb = Block();
+    nb.wData = 1234;
+    nb.lData = 0x00ABCDEF;
+    SetFocus(grid_);
+    SetFocus(other_);
+    const std::vector<WORD> codes = FocusCodes();
+    ASSERT_EQ(codes, (std::vector<WORD>{TBN_SETFOCUS, TBN_KILLFOCUS}));
+    for (const Received& r : received_) {
+        if (r.code != TBN_SETFOCUS && r.code != TBN_KILLFOCUS)
+            continue;
+        EXPECT_EQ(+r.block.wData, 1234) << "code " << r.code;
+        EXPECT_EQ(+r.block.lData, 0x00ABCDEF) << "code " << r.code;
+        EXPECT_EQ(+r.block.lRow, 2);
+        EXPECT_EQ(+r.block.nCol, 1);
+    }
+}
+
 TEST_F(FocusTest, FocusMovingToTheTablesOwnChildAndBackTellsNothing)
 {
     MakeFocusGrid();
@@ -253,6 +275,17 @@ TEST_F(FocusTest, ANewGridAnswersTheDropQuestions)
     SendMessage(grid_, TBM_SETACCEPTDROPS, 1, 0);
     EXPECT_EQ(SendMessage(grid_, TBM_QUERYDROP, 0, 0), 1);
     EXPECT_EQ(SendMessage(grid_, WM_QUERYDROPOBJECT, 0, 0), 1);
+    EXPECT_EQ(AsDword(SendMessage(grid_, WM_DROPOBJECT, 0, 0)), DRAG_FILE);
+}
+
+TEST_F(FocusTest, TheDropAnswersAreFAcceptDropsSignExtended)
+{
+    MakeFocusGrid();
+    rec_->fAcceptDrops = -1; // written into the record by the application
+    EXPECT_EQ(SendMessage(grid_, TBM_QUERYDROP, 0, 0), -1);
+    EXPECT_EQ(SendMessage(grid_, WM_QUERYDROPOBJECT, 0, 0), -1);
+    EXPECT_EQ(SendMessage(grid_, WM_USER, TBQ_ACCEPTSDROPS, 0), -1);
+    rec_->fAcceptDrops = 0;
     EXPECT_EQ(AsDword(SendMessage(grid_, WM_DROPOBJECT, 0, 0)), DRAG_FILE);
 }
 

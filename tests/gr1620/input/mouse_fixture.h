@@ -36,12 +36,12 @@ class MouseTest : public GridTest {
 protected:
     static constexpr int16_t kRowHeight = 18; // the system font and the default padding
 
-    // A bordered grid of `rows` rows with the given column widths, with the focus (so that a
-    // press does not bring the focus's paint), painted, nothing heard yet.
+    // A bordered grid (or one of `style`) of `rows` rows with the given column widths, with the
+    // focus (so that a press does not bring the focus's paint), painted, nothing heard yet.
     HWND MakeGrid(int32_t rows, std::initializer_list<int16_t> widths = {50, 60, 70},
-                  int16_t cx = 200, int16_t cy = 100)
+                  int16_t cx = 200, int16_t cy = 100, DWORD style = kChildGrid)
     {
-        grid_ = CreateGrid(kChildGrid, cx, cy);
+        grid_ = CreateGrid(style, cx, cy);
         rec_ = &Record(grid_);
         SendMessage(grid_, TBM_SETCOLCOUNT, static_cast<WPARAM>(widths.size()), 0);
         WPARAM col = 0;

@@ -95,6 +95,102 @@ TEST_P(MissTest, APressBesideTheCellsSelectsNothingButHoldsTheMouse)
 
 INSTANTIATE_TEST_SUITE_P(Points, MissTest, testing::ValuesIn(kMisses), CaseName());
 
+// A miss leaves the hit geometry as far as the test got. A press (hit and move) first forgets the
+// point within the cell once the point lies in the client area; a double click (hit only) keeps
+// it. Before each miss a press at (20, 40) hit row 2, column 0 at (20, 4) in 0, 36, 50, 54.
+struct MissGeometryCase {
+    const char* name;
+    UINT msg;
+    POINT pt; // client point, sent
+    int16_t x_in_cell;
+    int16_t y_in_cell;
+    RECT hit_cell;
+};
+
+const MissGeometryCase kMissGeometry[] = {
+    {"PressBelowTheLastRow", WM_LBUTTONDOWN, {20, 70}, -1, -1, {0, 36, 50, 54}},
+    {"PressRightOfTheLastColumn", WM_LBUTTONDOWN, {190, 5}, -1, 5, {0, 0, 50, 18}},
+    {"PressLeftOfTheWindow", WM_LBUTTONDOWN, {-3, 5}, 20, 4, {0, 36, 50, 54}},
+    {"RightPressBelowTheLastRow", WM_RBUTTONDOWN, {20, 70}, -1, -1, {0, 36, 50, 54}},
+    {"DoubleClickBelowTheLastRow", WM_LBUTTONDBLCLK, {20, 70}, 20, 4, {0, 36, 50, 54}},
+    {"DoubleClickRightOfTheLastColumn", WM_LBUTTONDBLCLK, {190, 5}, 20, 5, {0, 0, 50, 18}},
+};
+
+class MissGeometryTest : public MouseTest, public testing::WithParamInterface<MissGeometryCase> {};
+
+TEST_P(MissGeometryTest, KeepsTheGeometryAsFarAsTheTestGot)
+{
+    const MissGeometryCase& c = GetParam();
+    MakeGrid(3);
+    desktop_.Click(At(20, 40));
+    ASSERT_EQ(SendMessage(grid_, TBM_GETHITX, 0, 0), 20);
+    received_.clear();
+
+    SendMessage(grid_, c.msg, c.msg == WM_RBUTTONDOWN ? MK_RBUTTON : MK_LBUTTON,
+                MakePointLParam(static_cast<int16_t>(c.pt.x), static_cast<int16_t>(c.pt.y)));
+    EXPECT_EQ(SendMessage(grid_, TBM_GETHITX, 0, 0), c.x_in_cell);
+    EXPECT_EQ(SendMessage(grid_, TBM_GETHITY, 0, 0), c.y_in_cell);
+    EXPECT_EQ(rec_->rcHitCell, c.hit_cell);
+    EXPECT_EQ(+rec_->lCurRow, 2) << "nothing became current";
+    EXPECT_EQ(+rec_->nCurCol, 0);
+    if (c.msg != WM_LBUTTONDBLCLK) {
+        EXPECT_TRUE(received_.empty());
+        return;
+    }
+    const std::vector<Received> clicks = ReceivedOf(TBN_LDBLCLK);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(+clicks[0].block.lRow, -1);
+    EXPECT_EQ(+clicks[0].block.nCol, -1);
+    EXPECT_EQ(+clicks[0].block.xHit, c.x_in_cell);
+    EXPECT_EQ(+clicks[0].block.yHit, c.y_in_cell);
+    EXPECT_EQ(clicks[0].block.rcCell, c.hit_cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, MissGeometryTest, testing::ValuesIn(kMissGeometry), CaseName());
+
+// Every mouse notification carries the key-state word (1 Ctrl, 2 Shift), not the button message's
+// MK_ flags.
+struct HeldKeysCase {
+    const char* name;
+    std::vector<BYTE> held;
+    int16_t keys;
+};
+
+const HeldKeysCase kHeldKeys[] = {
+    {"None", {}, 0},
+    {"Ctrl", {VK_CONTROL}, 1},
+    {"Shift", {VK_SHIFT}, 2},
+    {"CtrlAndShift", {VK_CONTROL, VK_SHIFT}, 3},
+};
+
+class HeldKeysTest : public MouseTest, public testing::WithParamInterface<HeldKeysCase> {};
+
+TEST_P(HeldKeysTest, EveryMouseNotificationCarriesTheKeyStateWord)
+{
+    MakeGrid(10);
+    for (const BYTE vk : GetParam().held)
+        desktop_.KeyDown(vk);
+    desktop_.DoubleClick(At(60, 40));
+    desktop_.Click(At(120, 20), harness::Button::Right);
+    SendMessage(grid_, TBM_SETTRACKING, 1, 0);
+    desktop_.Advance(100);
+    desktop_.Click(At(120, 20));
+    for (const BYTE vk : GetParam().held)
+        desktop_.KeyUp(vk);
+
+    std::vector<WORD> codes;
+    for (const Received& r : received_) {
+        if (!IsMouseCode(r.code))
+            continue;
+        codes.push_back(r.code);
+        EXPECT_EQ(+r.block.wData, GetParam().keys) << "code " << r.code;
+    }
+    EXPECT_THAT(codes, testing::IsSupersetOf(
+                           {TBN_LBUTTON, TBN_LDBLCLK, TBN_RBUTTON, TBN_TRACK, TBN_CLICKCURRENT}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKeysTest, testing::ValuesIn(kHeldKeys), CaseName());
+
 TEST_F(MouseTest, APressOnTheCurrentCellClicksItAndPaintsNothing)
 {
     MakeGrid(10);
@@ -118,6 +214,35 @@ TEST_F(MouseTest, APressOnAnotherCellReportsItThenRepaintsTheTwoRows)
         EXPECT_TRUE(r.block.lRow == 0 || r.block.lRow == 2) << "row " << +r.block.lRow;
     EXPECT_EQ(+rec_->lPaintedCurRow, 2);
     EXPECT_EQ(+rec_->nPaintedCurCol, 1);
+}
+
+// A press that makes another cell current places both thumbs for the view it finds (an
+// application may have moved the view by writing the record); one on the current cell does not.
+TEST_F(MouseTest, APressOnAnotherCellPlacesBothThumbs)
+{
+    MakeGrid(1000, {50, 60, 70}, 200, 100, kChildGrid | WS_VSCROLL | WS_HSCROLL);
+    ASSERT_GT(+rec_->lMaxTopRow, 900);
+    rec_->lTopRow = 500; // 500 / lMaxTopRow x 100 - 1 is position 49
+    rec_->lPaintedTopRow = 500;
+    rec_->lCurRow = 500;
+    rec_->lPaintedCurRow = 500;
+    rec_->nLeftCol = 1;
+    rec_->nPaintedLeftCol = 1;
+    rec_->nCurCol = 1;
+    rec_->nPaintedCurCol = 1;
+    SetScrollPos(grid_, SB_VERT, 0, FALSE);
+    SetScrollPos(grid_, SB_HORZ, 0, FALSE);
+
+    desktop_.Press(At(10, 5));
+    EXPECT_EQ(GetScrollPos(grid_, SB_VERT), 0) << "the current cell: nothing placed";
+    EXPECT_EQ(GetScrollPos(grid_, SB_HORZ), 0);
+    desktop_.Release(At(10, 5));
+
+    desktop_.Press(At(10, 40));
+    EXPECT_EQ(+rec_->lCurRow, 502);
+    EXPECT_EQ(GetScrollPos(grid_, SB_VERT), 49);
+    EXPECT_EQ(GetScrollPos(grid_, SB_HORZ), 1);
+    desktop_.Release(At(10, 40));
 }
 
 TEST_F(MouseTest, TheReleaseReportsTheCellUnderTheMouseNotTheCurrentOne)
@@ -159,6 +284,18 @@ TEST_F(MouseTest, TheRightButtonSelectsLikeTheLeftWithoutCapture)
     desktop_.Release(At(120, 40), harness::Button::Right);
     EXPECT_THAT(MouseSoFar(),
                 ElementsAre(MouseSent{TBN_RBUTTON, 2, 2, 1}, MouseSent{TBN_RBUTTON, 2, 2, 0}));
+}
+
+TEST_F(MouseTest, TheRightButtonOnTheCurrentCellReportsItAndPaintsNothing)
+{
+    MakeGrid(10);
+    desktop_.Press(At(10, 5), harness::Button::Right);
+    EXPECT_THAT(MouseSoFar(), ElementsAre(MouseSent{TBN_RBUTTON, 0, 0, 1}))
+        << "the right button has no click on the current cell of its own";
+    EXPECT_TRUE(ReceivedOf(TBN_GETCELL).empty());
+    desktop_.Release(At(10, 5), harness::Button::Right);
+    EXPECT_THAT(MouseSoFar(),
+                ElementsAre(MouseSent{TBN_RBUTTON, 0, 0, 1}, MouseSent{TBN_RBUTTON, 0, 0, 0}));
 }
 
 TEST_F(MouseTest, TheRightButtonBesideTheCellsSendsNothingUntilTheRelease)
@@ -414,6 +551,28 @@ TEST_F(MouseTest, TrackingWithAnotherValueStoresItAndStops)
     EXPECT_EQ(GetCapture(), HWND{});
     desktop_.Advance(300);
     EXPECT_TRUE(MouseSoFar().empty());
+}
+
+// Any nonzero fTracking counts as tracking for the releases, the drag and the loss of the focus;
+// only 1 makes the timer report.
+TEST_F(MouseTest, AnotherNonzeroTrackingValueIsEndedByTheRelease)
+{
+    MakeGrid(10);
+    desktop_.Move(At(120, 20));
+    SendMessage(grid_, TBM_SETTRACKING, 1, 0);
+    rec_->fTracking = 2;
+    SendMessage(grid_, WM_TIMER, gr1620::kTrackingTimerId, 0);
+    EXPECT_TRUE(MouseSoFar().empty()) << "the timer reports only while fTracking is 1";
+    SendMessage(grid_, WM_MOUSEMOVE, MK_LBUTTON, MakePointLParam(120, 40));
+    EXPECT_EQ(+rec_->lCurRow, 0) << "no drag selection while tracking";
+
+    SendMessage(grid_, WM_RBUTTONUP, 0, MakePointLParam(120, 40));
+    EXPECT_THAT(MouseSoFar(), ElementsAre(MouseSent{TBN_TRACK, 2, 2, 0}));
+    EXPECT_EQ(+rec_->fTracking, 0);
+    EXPECT_EQ(GetCapture(), HWND{});
+    received_.clear();
+    desktop_.Advance(300);
+    EXPECT_TRUE(MouseSoFar().empty()) << "the timer is stopped";
 }
 
 TEST_F(MouseTest, TrackingAgainRestartsTheTimer)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace grid_tests {
@@ -155,6 +156,35 @@ const RowMoveCase kScrollMoves[] = {
      {kFull},
      0,
      1},
+    {"ThumbTrackWithAnotherThumbTrackValue",
+     1000,
+     0,
+     0,
+     Scroll(SB_THUMBTRACK, 99),
+     {},
+     0,
+     0,
+     {},
+     1,
+     2},
+    {"NegativeThumbOfFewRowsStopsAtRowZero",
+     50,
+     0,
+     20,
+     Scroll(SB_THUMBPOSITION, -5),
+     {},
+     0,
+     0,
+     {kFull}},
+    {"ThumbBeyondFewRowsStopsOnTheLastRow",
+     50,
+     0,
+     0,
+     Scroll(SB_THUMBPOSITION, 60),
+     {},
+     0,
+     49,
+     {kFull}},
     {"TopMovesNothing", 100, 0, 50, Scroll(SB_TOP), {}, 0, 50, {}},
     {"BottomMovesNothing", 100, 0, 50, Scroll(SB_BOTTOM), {}, 0, 50, {}},
     {"EndScrollMovesNothing", 100, 0, 50, Scroll(SB_ENDSCROLL), {}, 0, 50, {}},
@@ -280,6 +310,50 @@ TEST_F(RowMoverTest, TheParentSeesTheRowTheMoveReached)
     EXPECT_EQ(+rec_->lCurRow, 99);
 }
 
+// What the record holds while the parent hears of a move past an end: a line up of the view stops
+// at row 0 before the parent hears of it; every other move tells the parent the row it reached.
+struct SeenCase {
+    const char* name;
+    int32_t cur;
+    int32_t top;
+    RowInput input;
+    WORD code;
+    int32_t seen_cur;
+    int32_t seen_top;
+};
+
+const SeenCase kSeen[] = {
+    {"UpOnRowZero", 0, 0, Key(VK_UP), TBN_PASTTOP, -1, 0},
+    {"PageUpFromRow3", 3, 0, Key(VK_PRIOR), TBN_PASTTOP, -7, 0},
+    {"DownOnTheLastRow", 99, 90, Key(VK_DOWN), TBN_PASTEND, 100, 90},
+    {"LineUpAtTheTop", 0, 0, Scroll(SB_LINEUP), TBN_PASTTOP, 0, 0},
+    {"PageUpOfTheViewFromRow3", 0, 3, Scroll(SB_PAGEUP), TBN_PASTTOP, 0, -7},
+    {"LineDownOnTheLastPage", 0, 90, Scroll(SB_LINEDOWN), TBN_PASTEND, 0, 91},
+    {"PageDownOfTheViewFromRow86", 0, 86, Scroll(SB_PAGEDOWN), TBN_PASTEND, 0, 96},
+};
+
+class SeenTest : public NavigationTest, public testing::WithParamInterface<SeenCase> {};
+
+TEST_P(SeenTest, TheParentSeesTheRowsTheMoveReached)
+{
+    const SeenCase& c = GetParam();
+    MakeGrid(100);
+    ShowRows(c.cur, c.top);
+    std::vector<std::pair<int32_t, int32_t>> seen;
+    on_notification_ = [&](const Received& r, TBNOTIFY&) {
+        if (r.code == c.code)
+            seen.emplace_back(+rec_->lCurRow, +rec_->lTopRow);
+    };
+    if (c.input.msg == WM_KEYDOWN)
+        desktop_.Key(static_cast<BYTE>(c.input.code));
+    else
+        SendMessage(grid_, WM_VSCROLL, c.input.code, 0);
+    EXPECT_EQ(seen, (std::vector<std::pair<int32_t, int32_t>>{{c.seen_cur, c.seen_top}}));
+    ExpectRecordInvariants(*rec_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, SeenTest, testing::ValuesIn(kSeen), CaseName());
+
 TEST_F(RowMoverTest, AParentThatDestroysTheGridEndsTheMove)
 {
     MakeGrid(100);
@@ -298,6 +372,43 @@ TEST_F(RowMoverTest, AParentThatDestroysTheGridEndsTheMove)
     };
     EXPECT_EQ(SendMessage(grid_, WM_VSCROLL, SB_PAGEUP, 0), 0);
     EXPECT_FALSE(IsWindow(grid_));
+}
+
+// The vertical bar itself, clicked and dragged: its arrows move the view a row, its shaft a page,
+// its thumb the view once released (a hundredth of the way for a thousand rows), and the thumb
+// then shows where the view is.
+TEST_F(RowMoverTest, TheVerticalBarMovesTheViewWhenClickedAndDragged)
+{
+    MakeGrid(1000);
+    ShowRows(0, 0);
+    RECT client{};
+    GetClientRect(grid_, &client);
+    const auto bar = [&](int16_t y) {
+        POINT pt{static_cast<int16_t>(client.right + 8), y};
+        ClientToScreen(grid_, &pt);
+        return pt;
+    };
+    const POINT down_arrow = bar(static_cast<int16_t>(client.bottom - 8));
+    const POINT up_arrow = bar(8);
+
+    desktop_.Click(down_arrow);
+    EXPECT_EQ(+rec_->lTopRow, 1);
+    EXPECT_EQ(+rec_->lCurRow, 0) << "the view moves alone";
+    desktop_.Click(up_arrow);
+    EXPECT_EQ(+rec_->lTopRow, 0);
+    EXPECT_TRUE(SentSoFar().empty());
+
+    desktop_.Click(bar(static_cast<int16_t>(client.bottom - 30)));
+    EXPECT_EQ(+rec_->lTopRow, kVisibleRows) << "a click in the shaft is a page";
+
+    SendMessage(grid_, WM_VSCROLL, SB_THUMBPOSITION, 0);
+    ASSERT_EQ(+rec_->lTopRow, 0);
+    ASSERT_EQ(GetScrollPos(grid_, SB_VERT), 0);
+    desktop_.Drag(bar(25), bar(static_cast<int16_t>(client.bottom - 18)));
+    EXPECT_EQ(+rec_->lTopRow, 990) << "released at the end of the shaft: the last page";
+    EXPECT_EQ(GetScrollPos(grid_, SB_VERT), 99);
+    EXPECT_TRUE(SentSoFar().empty());
+    EXPECT_EQ(+rec_->lCurRow, 0);
 }
 
 TEST_F(RowMoverTest, AGridWithoutRowsIgnoresItsScrollBar)

@@ -38,6 +38,8 @@ const CurRowCase kCurRows[] = {
     {"BelowTheViewBecomesTheLastWholeRow", 100, 0, 0, 50, 50, 50, 41, {kFull}},
     {"AboveTheViewBecomesTheFirstRow", 100, 50, 41, 5, 5, 5, 5, {kFull}},
     {"InTheViewRepaintsOnlyTheTwoRows", 100, 0, 0, 3, 3, 3, 0, {kQuick}},
+    {"TheLastWholeRowStaysInView", 100, 0, 0, 9, 9, 9, 0, {kQuick}},
+    {"TheRowBelowTheLastWholeRowScrollsByOne", 100, 0, 0, 10, 10, 10, 1, {kFull}},
     {"TheRowCountChangesNothing", 100, 7, 0, 100, 7, 7, 0, {}},
     {"ANegativeRowMakesRowZeroCurrent", 100, 7, 0, -7, 0, 0, 0, {kQuick}},
     {"TheLastRow", 100, 0, 0, 99, 99, 99, 90, {kFull}},
@@ -176,6 +178,25 @@ TEST_P(SetTopRowTest, MovesTheViewAndLeavesTheCurrentRow)
 
 INSTANTIATE_TEST_SUITE_P(Rows, SetTopRowTest, testing::ValuesIn(kTopRows), CaseName());
 
+// A first row that exists repaints the table and the row-heading bar in full, even when it is the
+// row already shown; a query repaints nothing.
+TEST_F(PositionTest, AFirstRowSetRepaintsTheRowHeadingInFull)
+{
+    MakeGrid(100);
+    rec_->hwndRowHeading = StandInBar(0, 300, 40, 100);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(SendMessage(grid_, TBM_SETTOPROW, 0, 30), 30);
+        EXPECT_EQ(probe_->Paints(), std::vector<PaintForm>{kFull}) << pass;
+        EXPECT_EQ(bar_probe_->Paints(), std::vector<PaintForm>{kFull}) << pass;
+        probe_->Clear();
+        bar_probe_->Clear();
+    }
+    SendMessage(grid_, TBM_SETTOPROW, 0, -1);
+    SendMessage(grid_, TBM_SETTOPROW, 0, 100);
+    EXPECT_TRUE(probe_->Paints().empty());
+    EXPECT_TRUE(bar_probe_->Paints().empty());
+}
+
 // A TBCELLRECT in the application's memory.
 class FarCellRect {
 public:
@@ -249,6 +270,46 @@ TEST_P(CellRectTest, AnswersTheCellsPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, CellRectTest, testing::ValuesIn(kCellRects), CaseName());
+
+// Scrolling a column into view and placing a cell count the stored widths alone: the gaps that
+// a wide vertical line leaves between the cells do not enter the sums.
+TEST_F(PositionTest, TheLineGapsDoNotCountInTheColumnSums)
+{
+    MakeGrid(100, 5, kWithBars, 250);
+    SetWidths({100, 100, 100, 100, 100});
+    SendMessage(grid_, TBM_SETVERTLINES, 60, 0);
+    ShowColumns(0, 0);
+    EXPECT_EQ(SendMessage(grid_, TBM_SETCURCOL, 1, 0), 1);
+    EXPECT_EQ(+rec_->nLeftCol, 0) << "200 pixels of widths stay below the right edge at 250";
+    const FarCellRect cell(2, 0, 7);
+    SendMessage(grid_, TBM_GETCELLRECT, 0, cell.Address());
+    EXPECT_EQ(+cell.Get().left, 201);
+    EXPECT_EQ(+cell.Get().right, 300);
+    EXPECT_EQ(+cell.Get().nVisibility, kCellRectClipped);
+}
+
+// The client's right edge is the first pixel beyond the client area: a cell ending on it is cut,
+// a cell beginning on it is not in view, and a column whose widths reach it exactly is scrolled.
+TEST_F(PositionTest, TheRightEdgeIsTheFirstPixelBeyondTheClientArea)
+{
+    MakeGrid(100, 3, kWithBars, 250);
+    ShowColumns(0, 0);
+    SetWidths({250, 1, 1});
+    const FarCellRect ending(0, 0, 7);
+    SendMessage(grid_, TBM_GETCELLRECT, 0, ending.Address());
+    EXPECT_EQ(+ending.Get().right, 250);
+    EXPECT_EQ(+ending.Get().nVisibility, kCellRectClipped);
+
+    SetWidths({249, 1, 1});
+    const FarCellRect beginning(1, 0, 7);
+    SendMessage(grid_, TBM_GETCELLRECT, 0, beginning.Address());
+    EXPECT_EQ(+beginning.Get().left, 250);
+    EXPECT_EQ(+beginning.Get().nVisibility, 7) << "the caller's value stays";
+
+    SetWidths({125, 125, 1});
+    EXPECT_EQ(SendMessage(grid_, TBM_SETCURCOL, 1, 0), 1);
+    EXPECT_EQ(+rec_->nLeftCol, 1) << "widths of 250 are not below the right edge";
+}
 
 // nVisibleRows is the application's to write: a row far below the window, counted on screen by
 // such a count, lies just below the client area, as the painter places such rows.
@@ -361,6 +422,16 @@ TEST_F(PositionTest, TheThreePositionThumbTakesTheRangeAtOnce)
     SendMessage(grid_, TBM_SETPROPVSCROLL, 1, 0);
     EXPECT_EQ(RangeOf(grid_, SB_VERT), (BarRange{0, 90}));
     EXPECT_EQ(GetScrollPos(grid_, SB_VERT), 50);
+}
+
+// A largest first row that an application wrote below zero is taken as 0 first: all rows fit.
+TEST_F(PositionTest, ThePropVScrollSwitchTakesANegativeMaxTopRowAsZero)
+{
+    MakeGrid(100);
+    rec_->lMaxTopRow = -5;
+    EXPECT_EQ(SendMessage(grid_, TBM_SETPROPVSCROLL, 1, 0), 1);
+    EXPECT_EQ(+rec_->lMaxTopRow, 0);
+    EXPECT_EQ(RangeOf(grid_, SB_VERT), (BarRange{0, 1}));
 }
 
 TEST_F(PositionTest, FittingTheLastColumnEndsTheRangeAtTheFitLimit)

@@ -22,6 +22,16 @@ TEST_F(QueryTest, TheRecordAddressIsFixedAndIsTheRecordTheGridUses)
     EXPECT_EQ(SendMessage(grid, WM_GETFONT, 0, 0), 0x2345);
 }
 
+TEST_F(QueryTest, ARowCountWrittenThroughTheRecordIsTheOneTheGridAnswers)
+{
+    const HWND grid = CreateGrid();
+    const win16::FarPtr<BYTE> bytes(AsDword(SendMessage(grid, WM_USER, TBQ_RECORD, 0)));
+    BYTE* b = bytes.Get(sizeof(TABLEREC), "test: record bytes");
+    const BYTE rows[4] = {0x40, 0xE2, 0x01, 0x00}; // 123456 at byte 30, little-endian
+    std::memcpy(b + 30, rows, sizeof rows);
+    EXPECT_EQ(SendMessage(grid, TBM_GETROWCOUNT, 0, 0), 123456);
+}
+
 TEST_F(QueryTest, EveryGridHandsOutTheOneBlockInTheLibrarysDataSegment)
 {
     const HWND a = CreateGrid();

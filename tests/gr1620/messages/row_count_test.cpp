@@ -75,6 +75,7 @@ struct VerticalRangeCase {
 
 const VerticalRangeCase kVerticalRanges[] = {
     {"MaxTopRow150", 160, 75, 1, 99, 49},
+    {"MaxTopRow101", 111, 75, 1, 99, 73},
     {"MaxTopRow100", 110, 75, 1, 100, 75},
     {"MaxTopRow1", 11, 1, 1, 1, 1},
     {"AllRowsFit", 10, 0, 1, 1, 0},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace grid_tests {
@@ -164,6 +165,35 @@ TEST_F(GeometryTest, TheStretchedLastColumnReachesTheRightEdgeAndKeepsItsLargest
     FullPaint(grid);
     EXPECT_EQ(last_cell().right, 400);
     EXPECT_EQ(Widths(grid)[2], 400 - 111);
+}
+
+// Every usable entry of the width array in use, each column one pixel wide: the row painter
+// reads the spare entry after the last column as it advances, and never beyond the block; a
+// stretched last column widens the last usable entry, never the spare.
+TEST_F(GeometryTest, AFullArrayOfNarrowColumnsIsReadWithinItsBlock)
+{
+    constexpr int16_t kColumns = 200; // a new grid's capacity
+    const HWND grid = MakeGrid(20, kColumns, {}, 452, kGridHeight);
+    ASSERT_EQ(+Record(grid).nColCapacity, kColumns);
+    std::fill_n(Widths(grid), kColumns, int16_t{1});
+
+    FullPaint(grid);
+    std::vector<int16_t> cols;
+    for (const RowCol& c : Requested()) {
+        if (c.row == 0)
+            cols.push_back(c.col);
+    }
+    ASSERT_EQ(cols.size(), static_cast<std::size_t>(kColumns));
+    EXPECT_EQ(cols.back(), kColumns - 1);
+    EXPECT_EQ(Widths(grid)[kColumns], 0) << "the spare entry";
+
+    Record(grid).fStretchLastCol = 1;
+    received_.clear();
+    FullPaint(grid);
+    EXPECT_EQ(ReceivedOf(TBN_GETCELL).back().block.rcCell.right, 450);
+    // The last column's left edge is the sum of the widths before it plus the line: 200.
+    EXPECT_EQ(Widths(grid)[kColumns - 1], 450 - kColumns) << "raised to fill";
+    EXPECT_EQ(Widths(grid)[kColumns], 0) << "the spare entry is not written";
 }
 
 struct EdgeCase {

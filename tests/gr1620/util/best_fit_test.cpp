@@ -49,6 +49,31 @@ TEST_F(BestFitTest, WidestTextPlusExtraPlusTwo)
     EXPECT_THAT(Widths(), ElementsAre(TextWidth("wide text") + 6, TextWidth("x") + 6));
 }
 
+TEST_F(BestFitTest, TheCellCacheFillsTheRequestsItHolds)
+{
+    const auto start_cache = Export<decltype(TB_STARTCACHE)>("TB_STARTCACHE");
+    ASSERT_NE(start_cache, nullptr);
+    ASSERT_EQ(start_cache(grid_, 1), 1);
+    cells_ = {{{0, 0}, "ab"}, {{0, 1}, "wide text"},       {{0, 2}, "mid"},
+              {{1, 0}, "x"},  {{1, 1}, "much wider text"}, {{1, 2}, "x"}};
+    ASSERT_EQ(BestFit(0, 0, false), 1);
+    // Now the parent writes nothing: every cell's text comes from the cache, not from the
+    // previous answer left in the block.
+    cells_.clear();
+    std::vector<int32_t> served;
+    on_notification_ = [this, &served](const Received& r, TBNOTIFY& nb) {
+        if (r.code == TBN_GETCELL) {
+            served.push_back(nb.lData);
+            Answer(nb);
+        }
+    };
+    EXPECT_EQ(BestFit(0, 0, false), 1);
+    EXPECT_EQ(served.size(), 6u);
+    EXPECT_THAT(served, testing::Each(1));
+    EXPECT_THAT(Widths(),
+                ElementsAre(TextWidth("wide text") + 2, TextWidth("much wider text") + 2));
+}
+
 TEST_F(BestFitTest, AsksForEveryCellRowByRow)
 {
     EXPECT_EQ(BestFit(0, 0, false), 1);

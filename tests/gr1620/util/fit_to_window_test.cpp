@@ -40,10 +40,20 @@ const FitCase kFitCases[] = {
     {"all_widths_zero", {0, 0}, 401, 0, 1, {0, 0}},
     {"no_columns", {}, 401, 0, 0, {}},
     {"shrinks_too", {300, 300}, 401, 0, 1, {201, 200}},
+    // A width of 1024 or more is refused by the grid: that column keeps its width.
+    {"past_1023_keeps_its_width", {100, 50}, 1100, 1, 1, {100, 50}},
+    {"past_1023_beside_one_that_fits", {10, 990}, 1100, 0, 1, {11, 990}},
     // Fault found by fuzzing: with more than a hundred columns every share truncates to 0 per
     // cent; the columns still take the leftover pixels (the rounds found none to give them to,
     // and never ended).
     {"shares_truncated_to_none", Columns(101, 10), 203, 0, 1, Columns(101, 2, 1, 3)},
+    // A share of 0 per cent gives 0 pixels: that column is hidden like one of width 0, and the
+    // leftover goes to the columns that came out wider (shares 0 and 99: 0 and 396, rest 4).
+    {"share_of_none_is_hidden", {1, 200}, 400, 0, 1, {0, 400}},
+    {"share_of_none_beside_hidden", {0, 1, 200, 100}, 400, 0, 1, {0, 0, 266, 134}},
+    // Every share comes out 0 pixels in a client area 1 pixel wide: the columns that took a
+    // share take the leftover, or the rounds would find no column to give it to.
+    {"every_share_zero_pixels", {50, 50}, 1, 0, 1, {1, 0}},
 };
 
 class FitToWindowTest : public LayoutTest, public testing::WithParamInterface<FitCase> {};
@@ -71,6 +81,23 @@ TEST_F(LayoutTest, FitToWindowRepaintsWhenItFits)
     ASSERT_FALSE(GetUpdateRect(grid_, nullptr, FALSE));
     EXPECT_EQ(fit_to_window_(grid_, 0), 1);
     EXPECT_TRUE(GetUpdateRect(grid_, nullptr, FALSE));
+}
+
+TEST_F(LayoutTest, FitToWindowSendsTheGridOnlyItsMessages)
+{
+    SetColumns({100, 100, 200});
+    harness::MessageSpy spy(grid_);
+    EXPECT_EQ(fit_to_window_(grid_, 2), 1);
+    using Sent = std::pair<UINT, WPARAM>;
+    std::vector<Sent> sent;
+    for (const harness::SpiedMessage& m : spy.Messages()) {
+        if (m.message >= WM_USER)
+            sent.emplace_back(m.message, m.wParam);
+    }
+    EXPECT_THAT(sent, testing::ElementsAre(Sent{TBM_GETCOLCOUNT, 0}, Sent{TBM_GETCOLWIDTH, 0},
+                                           Sent{TBM_GETCOLWIDTH, 1}, Sent{TBM_SETCOLWIDTH, 0},
+                                           Sent{TBM_SETCOLWIDTH, 1}, Sent{TBM_GETHEADING, 0},
+                                           Sent{TBM_GETHEADING, 1}));
 }
 
 TEST_F(LayoutTest, FitToWindowOfAWindowThatIsNoGridIsRefused)

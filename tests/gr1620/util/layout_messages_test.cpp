@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -32,6 +33,34 @@ TEST_F(SetupTableTest, SetsCountsPaddingAndWidths)
     EXPECT_THAT(Widths(), ElementsAre(40, 50, 60));
     EXPECT_TRUE(GetUpdateRect(grid_, nullptr, FALSE)) << "the grid is repainted";
     ExpectRecordInvariants(rec);
+}
+
+TEST_F(SetupTableTest, SendsTheGridsMessagesInOrder)
+{
+    const HWND bar = CreateWindow(gr1620::kTableClassName, "", kChildGrid | TBS_HEADING, 10, 300,
+                                  300, 24, parent_, HMENU{}, app_, LPVOID(0));
+    ASSERT_TRUE(IsWindow(bar));
+    harness::MessageSpy spy(grid_);
+    EXPECT_EQ(setup_table_(grid_, bar, HWND{}, 70000, 2, FarWidths({40, -3}), 4, TRUE), 1);
+    struct Sent {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        bool operator==(const Sent&) const = default;
+    };
+    // Every message of the grid's range: a query of its own (TBQ_RECORD) would show here.
+    std::vector<Sent> sent;
+    for (const harness::SpiedMessage& m : spy.Messages()) {
+        if (m.message >= WM_USER)
+            sent.push_back({m.message, m.wParam, m.lParam});
+    }
+    const LPARAM bar_word = HandleToWord(bar);
+    // The widths sign-extended (-3 is a query the grid refuses), then the redraw's two queries.
+    EXPECT_THAT(sent, ElementsAre(Sent{TBM_LINKHEADING, 0, bar_word}, Sent{TBM_LINKHEADING, 1, 0},
+                                  Sent{TBM_ENABLECOLRESIZE, 1, 0}, Sent{TBM_SETROWPADDING, 4, 0},
+                                  Sent{TBM_SETCOLCOUNT, 2, 0}, Sent{TBM_SETROWCOUNT, 0, 70000},
+                                  Sent{TBM_SETCOLWIDTH, 0, 40}, Sent{TBM_SETCOLWIDTH, 1, -3},
+                                  Sent{TBM_GETHEADING, 0, 0}, Sent{TBM_GETHEADING, 1, 0}));
 }
 
 TEST_F(SetupTableTest, ANullWidthArrayKeepsTheWidths)
