@@ -1,11 +1,6 @@
 #include "gridview/csv/record_index.h"
 
 namespace csv {
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-} // namespace
 
 RecordIndex::RecordIndex(std::string_view data) : data_(data), scanned_(ByteOrderMark().size()) {}
 
