@@ -33,10 +33,9 @@
 
 namespace {
 
+using csv::kByteOrderMark;
 using csv::Problem;
 using fuzz::Fail;
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // --- The grammar, written out -----------------------------------------------------------------
 

@@ -88,14 +88,22 @@ std::string Decimal(int v)
     return std::to_string(v);
 }
 
+// A zero before the digits. Inserted rather than concatenated: GCC 12 at -O3 takes a literal
+// plus a temporary string for an overlapping copy and fails the release build (-Wrestrict).
+std::string ZeroThen(std::string digits)
+{
+    digits.insert(digits.begin(), '0');
+    return digits;
+}
+
 std::string TwoDigits(int16_t v)
 {
     if (v < 10)
-        return "0" + Decimal(v);
+        return ZeroThen(Decimal(v));
     if (v < 100)
         return Decimal(v);
     const int rest = v % 100;
-    return (rest < 10 ? "0" : "") + Decimal(rest);
+    return rest < 10 ? ZeroThen(Decimal(rest)) : Decimal(rest);
 }
 
 std::string FourDigits(int16_t y)

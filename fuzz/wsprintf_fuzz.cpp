@@ -135,9 +135,10 @@ std::string Number(const Directive& d, int64_t argument)
     const size_t least = std::max<uint32_t>(d.precision.value_or(1), 1);
     if (digits.size() < least)
         digits.insert(0, std::min(least - digits.size(), kLimit), '0');
-    std::string prefix = value < 0 ? "-" : "";
-    if (value >= 0 && d.alternate && hex)
-        prefix = d.type == 'X' ? "0X" : "0x";
+    // Chosen whole rather than assigned over: GCC 12 at -O3 takes the reassigned short string
+    // for an uninitialized read and fails the release build (-Wmaybe-uninitialized).
+    const char* const alternate = d.type == 'X' ? "0X" : "0x";
+    const char* const prefix = value < 0 ? "-" : d.alternate && hex ? alternate : "";
     return Field(d, prefix, digits);
 }
 

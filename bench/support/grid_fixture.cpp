@@ -15,8 +15,11 @@ namespace bench {
 void Requests::Add(int32_t row)
 {
     ++cells_;
+    // Once full, the list is not searched: a best fit asks for every cell of 100,000 rows.
+    if (row_count_ == kMaxRows)
+        return;
     const auto end = rows_.begin() + row_count_;
-    if (std::find(rows_.begin(), end, row) == end && row_count_ < kMaxRows)
+    if (std::find(rows_.begin(), end, row) == end)
         rows_[row_count_++] = row;
 }
 

@@ -2,7 +2,9 @@
 //
 // Opening a file of millions of lines must not read it: the index knows no record at first and
 // scans forward only when a record beyond those it knows is asked for, so the bytes read and the
-// memory used follow how far the reader has looked, not the size of the file.
+// memory used follow how far the reader has looked, not the size of the file. It keeps the start
+// of one record in kEvery and finds the others by scanning on from there, so that a view that has
+// reached the end of 5,000,000 lines holds under a megabyte for them.
 #pragma once
 
 #include "gridview/csv/records.h"
@@ -21,13 +23,15 @@ public:
 
     // Scans until `count` records are known or the data ends; answers how many are known.
     int64_t Reach(int64_t count);
-    int64_t Known() const { return static_cast<int64_t>(starts_.size()); }
+    int64_t Known() const { return known_; }
     // Whether every record of the data is known.
     bool Complete() const { return scanned_ == data_.size(); }
     // The UTF-8 byte-order mark the data starts with, or nothing.
     std::string_view ByteOrderMark() const;
     // How far into the data the index has scanned.
     std::size_t BytesScanned() const { return scanned_; }
+    // The memory the index holds for the records it knows, as allocated.
+    std::size_t HeldBytes() const { return starts_.capacity() * sizeof(std::size_t); }
 
     // A known record (0 <= record < Known()), with its fields stored in `fields` when given.
     ScannedRecord Record(int64_t record, std::vector<std::string>* fields = nullptr) const;
@@ -38,10 +42,19 @@ public:
     // The 1-based line on which a known record starts, for messages.
     int64_t LineOf(int64_t record) const;
 
+    static constexpr int64_t kEvery = 64;
+
 private:
+    // Where a known record starts.
+    std::size_t StartOf(int64_t record) const;
+
     std::string_view data_;
-    std::vector<std::size_t> starts_;
+    std::vector<std::size_t> starts_; // of records 0, kEvery, 2 * kEvery, ...
+    int64_t known_ = 0;
     std::size_t scanned_;
+    // The record StartOf found last, so that records read in order are each scanned once.
+    mutable int64_t cursor_record_ = -1;
+    mutable std::size_t cursor_start_ = 0;
 };
 
 } // namespace csv

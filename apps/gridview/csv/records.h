@@ -21,6 +21,9 @@
 
 namespace csv {
 
+// A UTF-8 byte-order mark at the start of the data is no part of its first record.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 enum class Problem : uint8_t { None, UnterminatedQuote, TextAfterQuote, InvalidByte };
 
 // A sentence for a message box: "a quoted field does not end".

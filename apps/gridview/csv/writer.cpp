@@ -37,8 +37,10 @@ bool Write(std::FILE* f, std::string_view bytes)
 
 std::string QuoteField(std::string_view field)
 {
-    const bool quoted =
-        field.find_first_of(",\"\r\n") != std::string_view::npos || field.starts_with(' ');
+    // A field that starts with the byte-order mark's bytes would be taken for the mark at the
+    // start of a file.
+    const bool quoted = field.find_first_of(",\"\r\n") != std::string_view::npos ||
+                        field.starts_with(' ') || field.starts_with(kByteOrderMark);
     if (!quoted)
         return std::string(field);
     std::string out = "\"";

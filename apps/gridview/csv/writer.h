@@ -13,7 +13,7 @@
 namespace csv {
 
 // The field as a record holds it: quoted, with its quotes doubled, when it holds a comma, a
-// quote or a line break, or starts with a space.
+// quote or a line break, or starts with a space or the bytes of a UTF-8 byte-order mark.
 std::string QuoteField(std::string_view field);
 // The record of the fields; a record of one empty field (or none) is written "" so that it is a
 // record wherever it stands.

@@ -73,6 +73,53 @@ TEST(RecordIndex, KnowsNothingUntilAskedAndScansOnlyAsFarAsAsked)
     EXPECT_TRUE(index.Complete());
 }
 
+// The memory an index holds follows the records it was asked for, whatever the data's size, and
+// is less than a start per record.
+TEST(RecordIndex, HoldsMemoryForTheRecordsReachedNotForTheData)
+{
+    std::string small;
+    std::string large;
+    for (int i = 0; i < 100000; ++i)
+        (i < 1000 ? small : large) += "row" + std::to_string(i) + ",x\n";
+    large = small + large;
+    csv::RecordIndex of_small(small);
+    csv::RecordIndex of_large(large);
+    EXPECT_EQ(of_large.HeldBytes(), 0u);
+    of_small.Reach(500);
+    of_large.Reach(500);
+    EXPECT_GT(of_large.HeldBytes(), 0u);
+    EXPECT_EQ(of_large.HeldBytes(), of_small.HeldBytes());
+    const std::size_t at_500 = of_large.HeldBytes();
+    of_large.Reach(100000);
+    EXPECT_GT(of_large.HeldBytes(), at_500);
+    EXPECT_LT(of_large.HeldBytes(), 100000 * sizeof(std::size_t) / 16);
+}
+
+// Records between the ones whose starts are kept are found in any order: forwards, backwards,
+// across and inside the kept ones' blocks, and again.
+TEST(RecordIndex, FindsEveryRecordInAnyOrder)
+{
+    constexpr int kRecords = 1000;
+    std::string data;
+    for (int i = 0; i < kRecords; ++i)
+        data += "row" + std::to_string(i) + (i % 3 ? ",x\n" : ",\"quoted\nline\"\r\n");
+    csv::RecordIndex index(data);
+    ASSERT_EQ(index.Reach(kRecords), kRecords);
+    const auto expected = [](int i) {
+        return "row" + std::to_string(i) + (i % 3 ? ",x\n" : ",\"quoted\nline\"\r\n");
+    };
+    std::vector<int> order;
+    for (int i = kRecords - 1; i >= 0; i -= 7)
+        order.push_back(i);
+    for (int i = 0; i < kRecords; i += 13)
+        order.push_back(i);
+    for (int i : {63, 64, 65, 0, 999, 128, 127, 500, 500})
+        order.push_back(i);
+    for (int i : order)
+        EXPECT_EQ(index.Bytes(i), expected(i)) << "record " << i;
+    EXPECT_EQ(index.LineOf(2), 4) << "the quoted line break counts as a line";
+}
+
 TEST(RecordIndex, BytesAndLineBreakOfARecord)
 {
     const std::string data = "a\r\n\"b\nc\"\nd";

@@ -20,10 +20,19 @@ struct QuoteCase {
 };
 
 const QuoteCase kQuoteCases[] = {
-    {"plain", "abc", "abc"},           {"empty", "", ""},
-    {"comma", "a,b", "\"a,b\""},       {"quote", "say \"hi\"", "\"say \"\"hi\"\"\""},
-    {"line_feed", "a\nb", "\"a\nb\""}, {"carriage_return", "a\rb", "\"a\rb\""},
-    {"leading_space", " a", "\" a\""}, {"inner_space", "a b", "a b"},
+    {"plain", "abc", "abc"},
+    {"empty", "", ""},
+    {"comma", "a,b", "\"a,b\""},
+    {"quote", "say \"hi\"", "\"say \"\"hi\"\"\""},
+    {"line_feed", "a\nb", "\"a\nb\""},
+    {"carriage_return", "a\rb", "\"a\rb\""},
+    {"leading_space", " a", "\" a\""},
+    {"inner_space", "a b", "a b"},
+    {"byte_order_mark",
+     "\xEF\xBB\xBF"
+     "a",
+     "\"\xEF\xBB\xBF"
+     "a\""},
 };
 
 class QuoteTest : public testing::TestWithParam<QuoteCase> {};

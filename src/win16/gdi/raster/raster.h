@@ -93,18 +93,14 @@ template <class F> Box ForEachClipped(DC& dc, const Box& area, F&& f)
 {
     if (area.IsEmpty())
         return {};
-    const Region& clip = dc.Clip();
-    int n = 0;
-    const pixman_box32_t* boxes =
-        pixman_region32_rectangles(const_cast<pixman_region32_t*>(clip.Raw()), &n);
     Box painted;
-    for (int i = 0; i < n; ++i) {
-        const Box part = Intersection(area, {boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
+    dc.Clip().ForEachBox([&](const Box& box) {
+        const Box part = Intersection(area, box);
         if (part.IsEmpty())
-            continue;
+            return;
         f(part);
         painted = BoundsOf(painted, part);
-    }
+    });
     MarkDirty(*dc.target, painted);
     return painted;
 }

@@ -68,14 +68,14 @@ void MoveRegion(Surface& s, const Region& dest, int32_t dx, int32_t dy)
     for (int32_t y = src.top; y < src.bottom; ++y)
         std::memcpy(copy.data() + static_cast<size_t>(y - src.top) * w, s.Row(y) + src.left,
                     static_cast<size_t>(w) * sizeof(uint32_t));
-    for (const Box& b : dest.Boxes()) {
+    dest.ForEachBox([&](const Box& b) {
         for (int32_t y = b.top; y < b.bottom; ++y) {
             const uint32_t* from =
                 copy.data() + static_cast<size_t>(y - dy - src.top) * w + (b.left - dx - src.left);
             std::memcpy(s.Row(y) + b.left, from,
                         static_cast<size_t>(b.right - b.left) * sizeof(uint32_t));
         }
-    }
+    });
 }
 
 } // namespace

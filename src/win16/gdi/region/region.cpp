@@ -95,17 +95,6 @@ bool Region::Intersects(const Box& box) const
     return pixman_region32_contains_rectangle(Mutable(&region_), &b) != PIXMAN_REGION_OUT;
 }
 
-std::vector<Box> Region::Boxes() const
-{
-    int n = 0;
-    const pixman_box32_t* boxes = pixman_region32_rectangles(Mutable(&region_), &n);
-    std::vector<Box> out;
-    out.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        out.push_back({boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
-    return out;
-}
-
 Region& Region::Union(const Region& other)
 {
     Check(pixman_region32_union(&region_, &region_, Mutable(other.Raw())));

@@ -62,7 +62,16 @@ public:
     Box Bounds() const;
     bool Contains(int32_t x, int32_t y) const;
     bool Intersects(const Box& box) const;
-    std::vector<Box> Boxes() const;
+    // Calls f(box) for each of the region's boxes, top to bottom, without copying them.
+    template <class F> void ForEachBox(F&& f) const
+    {
+        int n = 0;
+        // pixman reads the boxes through a pointer it does not write through.
+        const pixman_box32_t* boxes =
+            pixman_region32_rectangles(const_cast<pixman_region32_t*>(&region_), &n);
+        for (int i = 0; i < n; ++i)
+            f(Box{boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
+    }
 
     Region& Union(const Region& other);
     Region& Union(const Box& box);

@@ -318,12 +318,16 @@ void FontInstance::Load(uint8_t byte)
     g.rows = static_cast<int16_t>(bm.rows);
     g.advance = static_cast<int16_t>((slot->advance.x + 32) >> 6);
     g.spans_at = static_cast<uint32_t>(spans_.size());
+    const bool with_bits = g.width <= Glyph::kMaxBitsWidth;
+    if (with_bits)
+        g.bits_at = static_cast<uint32_t>(row_bits_.size());
     for (unsigned row = 0; row < bm.rows; ++row) {
         const unsigned char* bits = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
         const auto set = [&](unsigned x) {
             return bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((bits[x >> 3] >> (7 - (x & 7))) & 1) != 0
                                                        : bits[x] >= 128;
         };
+        uint32_t row_bits = 0;
         for (unsigned x = 0; x < bm.width;) {
             if (!set(x)) {
                 ++x;
@@ -334,7 +338,11 @@ void FontInstance::Load(uint8_t byte)
                 ++x;
             spans_.push_back(
                 {static_cast<int16_t>(row), static_cast<int16_t>(left), static_cast<int16_t>(x)});
+            if (with_bits)
+                row_bits |= static_cast<uint32_t>((uint64_t{1} << x) - (uint64_t{1} << left));
         }
+        if (with_bits)
+            row_bits_.push_back(row_bits);
     }
     g.span_count = static_cast<uint32_t>(spans_.size()) - g.spans_at;
 }

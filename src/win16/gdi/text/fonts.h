@@ -5,7 +5,9 @@
 // it, and instances live as long as the process. Glyphs are rendered monochrome (crisp like the
 // bitmap fonts of the time, and the same pixels on every run) the first time a byte is drawn or
 // measured, and kept as runs of set pixels per row, so that drawing text is a few fills per row
-// with no lookup, rendering or allocation once the glyphs are warm.
+// with no lookup, rendering or allocation once the glyphs are warm. Glyphs up to 32 pixels wide
+// are kept as one word of bits per row as well: the strokes of small text are runs of a pixel or
+// two, which a glyph drawn whole writes pixel by pixel from the bits.
 #pragma once
 
 #include "win16/gdi.h"
@@ -30,6 +32,10 @@ struct Glyph {
     int16_t advance = 0;   // pen movement in pixels
     uint32_t spans_at = 0; // index of its first span in the instance's spans
     uint32_t span_count = 0;
+    uint32_t bits_at = kNoRowBits; // index of its top row's bits in the instance's row bits
+
+    static constexpr uint32_t kNoRowBits = UINT32_MAX;
+    static constexpr int16_t kMaxBitsWidth = 32;
 };
 
 // A run of set pixels of a glyph: columns [left, right) of a row, from its top row and left
@@ -79,6 +85,13 @@ public:
     {
         return {spans_.data() + g.spans_at, g.span_count};
     }
+    // The pixels of each row of a glyph, bit x for column x; empty for a glyph wider than 32.
+    std::span<const uint32_t> RowBitsOf(const Glyph& g) const
+    {
+        if (g.bits_at == Glyph::kNoRowBits)
+            return {};
+        return {row_bits_.data() + g.bits_at, static_cast<size_t>(g.rows)};
+    }
 
 private:
     void Load(uint8_t byte);
@@ -90,6 +103,7 @@ private:
     std::array<Glyph, 256> glyphs_{};
     std::array<bool, 256> loaded_{};
     std::vector<GlyphSpan> spans_;
+    std::vector<uint32_t> row_bits_;
 };
 
 // The LOGFONT of a stock font (SYSTEM_FONT, ANSI_VAR_FONT, ...).

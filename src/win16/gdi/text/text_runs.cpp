@@ -5,11 +5,14 @@
 #include "win16/gdi/raster/raster.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace win16::gdi {
 namespace {
 
-// The glyphs' runs inside `part`. Most glyphs lie wholly inside it and are filled unclipped.
+// The glyphs' runs inside `part`. Most glyphs lie wholly inside it and are written unclipped,
+// pixel by pixel from their row bits: a branch per run of one or two pixels costs more than the
+// pixels.
 void PaintGlyphs(DC& dc, FontInstance& font, std::string_view text, const int16_t* dx, int32_t left,
                  int32_t baseline, const Box& part, uint32_t pixel)
 {
@@ -32,6 +35,15 @@ void PaintGlyphs(DC& dc, FontInstance& font, std::string_view text, const int16_
         const int32_t to = part.right - gx;
         const std::span<const GlyphSpan> spans = font.SpansOf(g);
         if (top <= 0 && bottom >= g.rows && from <= 0 && to >= g.width) {
+            if (const std::span<const uint32_t> row_bits = font.RowBitsOf(g); !row_bits.empty()) {
+                uint32_t* row = pixels + gy * stride + gx;
+                for (uint32_t bits : row_bits) {
+                    for (; bits != 0; bits &= bits - 1)
+                        row[std::countr_zero(bits)] = pixel;
+                    row += stride;
+                }
+                continue;
+            }
             for (const GlyphSpan& span : spans) {
                 uint32_t* const row = pixels + (gy + span.row) * stride + gx;
                 for (int32_t x = span.left; x < span.right; ++x)

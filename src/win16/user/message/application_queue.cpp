@@ -21,8 +21,8 @@
 #include "win16/user/window/window.h"
 
 #include <algorithm>
-#include <deque>
 #include <optional>
+#include <vector>
 
 namespace win16::user {
 namespace {
@@ -32,7 +32,8 @@ namespace {
 constexpr int16_t kLargestQueue = 120;
 
 struct AppQueue {
-    std::deque<MSG> posted;
+    // Short, so a vector: it keeps its room, and posting allocates nothing once it has grown.
+    std::vector<MSG> posted;
     std::size_t capacity = kLargestQueue;
     std::optional<int16_t> quit;
     DWORD last_pos = 0;
@@ -140,7 +141,7 @@ bool RetrieveMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
 
 void PostNext(const MSG& msg)
 {
-    Queue().posted.push_front(msg);
+    Queue().posted.insert(Queue().posted.begin(), msg);
 }
 
 // A drop on its way to a window that goes is freed: nobody else will finish it.

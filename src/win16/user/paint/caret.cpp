@@ -99,7 +99,7 @@ void Draw(Caret& c)
     gdi::Surface& screen = gdi::ScreenSurface();
     gdi::Region area = VisibleRegion(*w, Area::Client);
     area.Intersect(box).Intersect(screen.Bounds());
-    for (const gdi::Box& b : area.Boxes()) {
+    area.ForEachBox([&](const gdi::Box& b) {
         for (int32_t y = b.top; y < b.bottom; ++y) {
             for (int32_t x = b.left; x < b.right; ++x) {
                 const uint32_t mask = InversionAt(c, x - box.left, y - box.top);
@@ -112,7 +112,7 @@ void Draw(Caret& c)
             }
         }
         gdi::MarkDirty(screen, b);
-    }
+    });
 }
 
 void Erase(Caret& c)

@@ -165,6 +165,33 @@ TEST_F(TextTest, ClippingKeepsThePixelsOfTheWholeRunInsideTheRectangle)
     }
 }
 
+// A glyph wider than 32 pixels is drawn from its runs rather than from its row bits: drawn
+// whole, it shows what its two clipped halves show together.
+TEST_F(TextTest, AGlyphWiderThanAWordDrawsWholeAsItsClippedHalvesDo)
+{
+    HFONT font = CreateFont(-46, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    HFONT old = SelectObject(hdc_, font);
+    SetBkMode(hdc_, TRANSPARENT);
+    const RECT ink_area = Rect(0, 0, kScreenWidth, kScreenHeight);
+    TextOut(hdc_, 2, 0, "W", 1);
+    const RECT ink = InkBounds(kWhite, ink_area);
+    ASSERT_GT(ink.right - ink.left, 32) << "the glyph is wider than a word of bits";
+    std::vector<COLORREF> whole;
+    for (int y = 0; y < kScreenHeight; ++y) {
+        for (int x = 0; x < kScreenWidth; ++x)
+            whole.push_back(Pixel(x, y));
+    }
+    Paint(kWhite);
+    const int16_t middle = static_cast<int16_t>((ink.left + ink.right) / 2);
+    for (const RECT& half :
+         {Rect(0, 0, middle, kScreenHeight), Rect(middle, 0, kScreenWidth, kScreenHeight)})
+        ExtTextOut(hdc_, 2, 0, ETO_CLIPPED, &half, "W", 1, nullptr);
+    EXPECT_TRUE(
+        ScreenIs([&](int x, int y) { return whole[static_cast<size_t>(y * kScreenWidth + x)]; }));
+    SelectObject(hdc_, old);
+    DeleteObject(font);
+}
+
 TEST_F(TextTest, TransparentTextLeavesTheBackground)
 {
     Paint(kBlue);
