@@ -36,7 +36,7 @@ gdi::Region RestoreBitsUnder(Window& w, const gdi::Box& old_box, const gdi::Regi
     gdi::Region restored = uncovered;
     restored.Intersect(saved->box);
     const int32_t width = saved->box.right - saved->box.left;
-    for (const gdi::Box& b : restored.Boxes()) {
+    restored.ForEachBox([&](const gdi::Box& b) {
         for (int32_t y = b.top; y < b.bottom; ++y) {
             const auto row = saved->pixels.begin() +
                              static_cast<std::ptrdiff_t>(y - saved->box.top) * width +
@@ -44,7 +44,7 @@ gdi::Region RestoreBitsUnder(Window& w, const gdi::Box& old_box, const gdi::Regi
             std::copy(row, row + (b.right - b.left), screen.Row(y) + b.left);
         }
         gdi::MarkDirty(screen, b);
-    }
+    });
     return restored;
 }
 

@@ -99,18 +99,18 @@ gdi::Region CarryPixels(const gdi::Region& from, int32_t dx, int32_t dy, const g
     landed.Intersect(screen.Bounds());
     // Read every source row before any is written: the old and new places may overlap.
     std::vector<std::vector<uint32_t>> rows;
-    for (const gdi::Box& b : landed.Boxes()) {
+    landed.ForEachBox([&](const gdi::Box& b) {
         for (int32_t y = b.top; y < b.bottom; ++y) {
             const uint32_t* src = screen.Row(y - dy) + (b.left - dx);
             rows.emplace_back(src, src + (b.right - b.left));
         }
-    }
+    });
     std::size_t next = 0;
-    for (const gdi::Box& b : landed.Boxes()) {
+    landed.ForEachBox([&](const gdi::Box& b) {
         for (int32_t y = b.top; y < b.bottom; ++y, ++next)
             std::copy(rows[next].begin(), rows[next].end(), screen.Row(y) + b.left);
         gdi::MarkDirty(screen, b);
-    }
+    });
     return landed;
 }
 
