@@ -21,6 +21,7 @@
 #include "win16/kernel.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -169,7 +170,9 @@ private:
     {
         for (size_t i = 0; i < blocks_.size(); ++i) {
             const ModelBlock& b = blocks_[i];
-            if (!b.block)
+            // memcmp first: the byte-by-byte search, instrumented for coverage, would cost more
+            // than the rest of the run on blocks of 64 KB.
+            if (!b.block || std::memcmp(b.bytes.data(), b.block->Host(), b.bytes.size()) == 0)
                 continue;
             const auto [model, real] =
                 std::mismatch(b.bytes.begin(), b.bytes.end(), b.block->Host());
