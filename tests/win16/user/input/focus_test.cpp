@@ -4,6 +4,17 @@
 namespace user_test {
 namespace {
 
+// The windows a message went to, each with its wParam, in order.
+std::vector<std::pair<HWND, WPARAM>> Sent(const harness::MessageSpy& spy, UINT message)
+{
+    std::vector<std::pair<HWND, WPARAM>> sent;
+    for (const harness::SpiedMessage& m : spy.Messages()) {
+        if (m.message == message)
+            sent.emplace_back(m.hwnd, m.wParam);
+    }
+    return sent;
+}
+
 class FocusTest : public UserTest {
 protected:
     void SetUp() override
@@ -247,13 +258,8 @@ TEST_F(FocusTest, FocusMovedWhileTheOldWindowIsLosingItTellsThatWindowOnce)
     harness::MessageSpy spy;
     EXPECT_EQ(SetFocus(b_), a_);
     EXPECT_EQ(GetFocus(), frame_);
-    std::vector<std::pair<HWND, WPARAM>> kills, sets;
-    for (const harness::SpiedMessage& m : spy.Messages()) {
-        if (m.message == WM_KILLFOCUS)
-            kills.push_back({m.hwnd, m.wParam});
-        if (m.message == WM_SETFOCUS)
-            sets.push_back({m.hwnd, m.wParam});
-    }
+    const auto kills = Sent(spy, WM_KILLFOCUS);
+    const auto sets = Sent(spy, WM_SETFOCUS);
     EXPECT_THAT(kills, ElementsAre(std::pair{a_, HandleToWord(b_)}));
     EXPECT_THAT(sets, ElementsAre(std::pair{frame_, HandleToWord(a_)}));
 }
@@ -279,13 +285,8 @@ TEST_F(FocusTest, AFocusMovedByWMActivateIsTheOneTheTargetTakesItFrom)
     harness::MessageSpy spy;
     EXPECT_EQ(SetFocus(target), a_);
     EXPECT_EQ(GetFocus(), target);
-    std::vector<std::pair<HWND, WPARAM>> kills, sets;
-    for (const harness::SpiedMessage& m : spy.Messages()) {
-        if (m.message == WM_KILLFOCUS)
-            kills.push_back({m.hwnd, m.wParam});
-        if (m.message == WM_SETFOCUS)
-            sets.push_back({m.hwnd, m.wParam});
-    }
+    const auto kills = Sent(spy, WM_KILLFOCUS);
+    const auto sets = Sent(spy, WM_SETFOCUS);
     EXPECT_THAT(kills, ElementsAre(std::pair{a_, HandleToWord(chosen)},
                                    std::pair{chosen, HandleToWord(target)}));
     EXPECT_THAT(sets, ElementsAre(std::pair{chosen, HandleToWord(a_)},
