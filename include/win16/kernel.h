@@ -32,6 +32,11 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);
 // block that grows into more selectors than are free after its own moves to a new run of
 // selectors and answers its new handle when it is unlocked, and fails while it is locked.
 HGLOBAL GlobalReAlloc(HGLOBAL h, DWORD bytes, UINT flags);
+namespace win16 {
+// The bytes of a block that the far pointer GlobalLock answers reaches: the whole block, or the
+// first 64 KB of a larger one. What reads a block through that pointer reads no further.
+DWORD FirstSegmentSize(HGLOBAL h);
+} // namespace win16
 // Far pointer to byte 0 of the block (null for an invalid handle); counts a lock of a moveable
 // block. A count that reaches 65,535 stays there: the block is locked for good.
 LPVOID GlobalLock(HGLOBAL h);

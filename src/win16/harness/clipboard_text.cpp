@@ -3,7 +3,6 @@
 
 #include "win16/kernel.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace harness {
@@ -17,7 +16,7 @@ std::optional<std::string> ClipboardText()
     const LPVOID data = GlobalLock(block);
     if (!data.IsNull()) {
         // A block need not end in a zero: the text ends with the block at the latest.
-        const DWORD size = std::min<DWORD>(GlobalSize(block), win16::kMaxSegmentSize);
+        const DWORD size = win16::FirstSegmentSize(block);
         const auto* chars = static_cast<const char*>(data.Get(size, "clipboard text"));
         text.emplace(chars, strnlen(chars, size));
         GlobalUnlock(block);

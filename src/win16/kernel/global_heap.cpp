@@ -177,6 +177,11 @@ DWORD GlobalSize(HGLOBAL h)
     return b ? b->size : 0;
 }
 
+DWORD win16::FirstSegmentSize(HGLOBAL h)
+{
+    return std::min<DWORD>(GlobalSize(h), kMaxSegmentSize);
+}
+
 HGLOBAL GlobalHandle(WORD selector)
 {
     return Find(WordToHandle<HGLOBAL>(selector)) ? WordToHandle<HGLOBAL>(selector) : HGLOBAL{};

@@ -28,7 +28,7 @@ std::optional<Drop> ReadDrop(HDROP handle, UINT wanted)
 {
     const HGLOBAL block = HandleCast<HGLOBAL>(handle);
     // Offsets in the block are words: it is read through its first selector.
-    const DWORD size = std::min<DWORD>(GlobalSize(block), win16::kMaxSegmentSize);
+    const DWORD size = win16::FirstSegmentSize(block);
     if (size < sizeof(DropHeader))
         return std::nullopt;
     const LPVOID far = GlobalLock(block);

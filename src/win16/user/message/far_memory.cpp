@@ -82,8 +82,7 @@ std::string ReadFarString(DWORD far, const char* what)
 
 std::string ReadBlockText(HGLOBAL block)
 {
-    // Text reaches no further than the block's first selector does.
-    const DWORD size = std::min<DWORD>(GlobalSize(block), kMaxSegmentSize);
+    const DWORD size = FirstSegmentSize(block);
     const LPVOID far = GlobalLock(block);
     if (far.IsNull())
         return "";
